@@ -1,0 +1,88 @@
+#include "engine/Menu.h"
+
+#include "engine/Label.h"
+
+namespace engine {
+
+MenuItemImage::MenuItemImage(const std::string& normalImage, std::string selectedImage, Callback onActivate)
+    : Creatable(normalImage),
+      normalImage(normalImage),
+      selectedImage(std::move(selectedImage)),
+      onActivate(std::move(onActivate)) {}
+
+void MenuItemImage::setImages(std::string normal, std::string selected) {
+    normalImage = std::move(normal);
+    selectedImage = std::move(selected);
+    setTexture(normalImage);
+}
+
+void MenuItemImage::setOpacity(int opacity) {
+    Sprite::setOpacity(opacity);
+    for (Node* child : getChildren()) {
+        if (dynamic_cast<Sprite*>(child) || dynamic_cast<Label*>(child)) child->setOpacity(opacity);
+    }
+}
+
+void MenuItemImage::cleanup() {
+    onActivate = {};
+    Sprite::cleanup();
+}
+
+void MenuItemImage::activate() {
+    // A copy, because the call-back may remove the item, which drops the original.
+    if (const Callback callback = onActivate) callback(*this);
+}
+
+void Menu::pause() {
+    Layer::pause();
+    letGo();
+}
+
+bool Menu::onTouchBegan(const Touch& touch) {
+    for (auto child = getChildren().rbegin(); child != getChildren().rend(); ++child) {
+        auto* item = dynamic_cast<MenuItemImage*>(child->get());
+        if (!item || !canPress(*item, touch.location)) continue;
+        // A second finger on an item presses nothing, but must not fall through to what lies beneath.
+        if (touchId) return true;
+        touchId = touch.id;
+        pressedItem = item;
+        setSelected(true);
+        return true;
+    }
+    return false;
+}
+
+void Menu::onTouchMoved(const Touch& touch) {
+    if (touch.id == touchId) setSelected(canPress(*pressedItem, touch.location));
+}
+
+void Menu::onTouchEnded(const Touch& touch) {
+    if (touch.id != touchId) return;
+    const Ref<MenuItemImage> item = pressedItem;
+    // The item shrinks while pressed, which must not take it from under a finger that has not moved.
+    const bool isClick = isSelected && enabled && item->isEnabled() && item->isVisibleWithAncestors();
+    letGo();
+    if (isClick) item->activate();
+}
+
+void Menu::onTouchCancelled(const Touch& touch) {
+    if (touch.id == touchId) letGo();
+}
+
+bool Menu::canPress(const MenuItemImage& item, Vec2 location) const {
+    return enabled && item.isEnabled() && item.isVisibleWithAncestors() && item.containsWorldPoint(location);
+}
+
+void Menu::setSelected(bool isNowSelected) {
+    if (std::exchange(isSelected, isNowSelected) == isNowSelected) return;
+    if (isSelected) return pressedItem->selected();
+    pressedItem->unselected();
+}
+
+void Menu::letGo() {
+    setSelected(false);
+    pressedItem = nullptr;
+    touchId.reset();
+}
+
+}  // namespace engine

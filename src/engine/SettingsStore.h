@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+// The key-value store. On its own it only remembers; a platform derives from it to keep the values on disk.
+// Any thread may use it. Booleans, integers and doubles are read as one another.
+class SettingsStore {
+public:
+    using Value = std::variant<bool, int, double, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    virtual ~SettingsStore() = default;
+
+    int getInteger(std::string_view key, int fallback = 0) const;
+    bool getBool(std::string_view key, bool fallback = false) const;
+    double getDouble(std::string_view key, double fallback = 0) const;
+    std::optional<Value> get(std::string_view key) const;
+
+    void setInteger(std::string_view key, int value) { set(key, value); }
+    void setBool(std::string_view key, bool value) { set(key, value); }
+    void setDouble(std::string_view key, double value) { set(key, value); }
+    void setString(std::string_view key, std::string value) { set(key, std::move(value)); }
+    void set(std::string_view key, Value value);
+
+    // Reads and writes in one go, stopping at the limits of an int.
+    void addToInteger(std::string_view key, int amount);
+
+    // Every set already survives the end of the process; this makes those so far survive a power cut.
+    void flush();
+
+    // Keeps other threads out for as long as the result lives, for a read and a write that belong together.
+    [[nodiscard]] std::unique_lock<std::recursive_mutex> lock() const { return std::unique_lock(mutex); }
+
+protected:
+    void restore(Values stored);
+
+    // Both are called under the lock, and only when something has changed.
+    virtual void write(std::string_view /*key*/, const Value& /*value*/) {}
+    virtual void sync() {}
+
+private:
+    mutable std::recursive_mutex mutex;
+    Values values;
+    bool changedSinceFlush = false;
+};
+
+}  // namespace engine
