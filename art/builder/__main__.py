@@ -4,11 +4,11 @@ import os
 import sys
 from concurrent.futures import ThreadPoolExecutor
 
-from . import images, skeletons
+from . import images, skeletons, sounds
 
 
 def main(names):
-    jobs = [(kind.build, source) for kind in (images, skeletons) for source in kind.sources()]
+    jobs = [(kind.build, source) for kind in (images, skeletons, sounds) for source in kind.sources()]
     unknown = set(names) - {source.stem for _, source in jobs}
     if unknown:
         sys.exit(f"no source for: {' '.join(sorted(unknown))}")
