@@ -43,6 +43,7 @@ public:
         (addChild(items), ...);
     }
 
+    bool isEnabled() const { return enabled; }
     void setEnabled(bool isNowEnabled) { enabled = isNowEnabled; }
     void pause() override;
 
