@@ -31,6 +31,8 @@ public:
     void handleKeyRelease(int keyCode);
     // Advances by one frame interval: schedules, then actions. Does nothing while the animation is stopped.
     void step();
+    // Shows the boxes that are waiting, as every step does at its end.
+    void showMessageBoxes();
     // Replaces the list's contents with the current frame.
     void draw(DrawList& list) const;
     float getFrameInterval() const { return frameInterval; }
@@ -72,7 +74,6 @@ private:
 
     void advance(const Tasks& tasks, std::size_t count) const;
     void settle();
-    void showMessageBoxes();
 
     Platform services;
     Application& application;
