@@ -3,6 +3,7 @@
 #include "app/Catalogue.h"
 #include "app/Common.h"
 #include "app/Settings.h"
+#include "screens/HomeLayer.h"
 
 namespace qdr {
 namespace {
@@ -45,7 +46,7 @@ bool GameApplication::onLaunch() {
     Common::isSoundOn = settings().getInteger(key::SOUND_ON);
     startFlurrySession();
 
-    director().replaceScene(Scene::create());
+    director().replaceScene(_HomeLayer::createScene());
     return true;
 }
 

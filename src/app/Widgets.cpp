@@ -17,6 +17,14 @@ Ref<CustomMenuItemImage> makeTextButton(const ButtonStyle& style, std::string te
     return button;
 }
 
+Ref<CustomMenuItemImage> makePriceButton(int price, MenuItemImage::Callback callback) {
+    auto button = makeTextButton(GREEN_BUTTON, std::to_string(price), std::move(callback));
+    button->setLabelPosition(button->pointAt(0.65, 0.5));
+    button->addChildAt(Sprite::create("game_coin_icon.png"), button->pointAt(0.2, 0.5))
+        ->scaleToHeight(0.6 * button->getContentSize().height);
+    return button;
+}
+
 Menu* addToNewMenu(Node& parent, const Ref<MenuItemImage>& item, Vec2 position, int z) {
     item->setPosition(position);
     return parent.addChild(Menu::create(item), z);

@@ -27,6 +27,8 @@ inline constexpr ButtonStyle GRAY_BUTTON{"btn_gray.png", {125, 125, 125}};
 Ref<CustomMenuItemImage> makeImageButton(const std::string& image, MenuItemImage::Callback callback);
 Ref<CustomMenuItemImage> makeTextButton(const ButtonStyle& style, std::string text, MenuItemImage::Callback callback,
                                         double textSize = 40);
+// A green button with a coin and the price.
+Ref<CustomMenuItemImage> makePriceButton(int price, MenuItemImage::Callback callback);
 // Gives the item a menu of its own on `parent`, and returns that menu.
 Menu* addToNewMenu(Node& parent, const Ref<MenuItemImage>& item, Vec2 position, int z = 0);
 

@@ -1,0 +1,34 @@
+#include "screens/HeroEngageIconBgSprite.h"
+
+#include "app/Catalogue.h"
+#include "app/Settings.h"
+#include "app/Widgets.h"
+
+namespace qdr {
+namespace {
+
+Action playOnce(Skeleton* skeleton, const char* animation) {
+    return sequence(call([=] { skeleton->setAnimation(animation, false); }),
+                    delay(skeleton->getAnimationDuration(animation)));
+}
+
+}  // namespace
+
+bool HeroEngageIconBgSprite::isEngaged(HeroType heroType) {
+    return settings().getInteger(key::ENGAGED_HERO) == heroType;
+}
+
+HeroEngageIconBgSprite::HeroEngageIconBgSprite(HeroType heroType)
+    : Creatable(isEngaged(heroType) ? "hero_select_bg.png" : "hero_bg.png") {
+    logDebug("Hero Type::%d", heroType);
+    const HeroInfo& hero = heroInfo(heroType);
+    addLabel(*this, hero.name, 40, pointAt(0.5, 1.04), BEIGE, 1);
+
+    Skeleton* figure = addChildAt(Skeleton::create(hero.skeleton), pointAt(0.5, 0.5));
+    // The sword hero is drawn at about twice the size of the others.
+    figure->setScale(heroType == HERO_SWORD ? 0.48 : 0.9);
+    figure->runAction(repeatForever(sequence(repeat(playOnce(figure, "stand"), 2), playOnce(figure, "attack"))));
+    addChildAt(Sprite::create("hero_base_sprite.png"), pointAt(0.5, 0.5));
+}
+
+}  // namespace qdr

@@ -1,0 +1,55 @@
+#include <algorithm>
+
+#include "app/Common.h"
+#include "app/RateUsPopUp.h"
+#include "app/StoryTeller.h"
+#include "app/Widgets.h"
+#include "screens/Achievements.h"
+#include "screens/LevelLayer.h"
+#include "screens/RewardLayer.h"
+
+namespace qdr {
+
+void _LevelLayer::updateAchievementsStatus() {
+    logDebug("ZOMBIES KILL COUNT :: %d", settings().getInteger(key::ZOMBIES_KILLED));
+    logDebug("LEVEL CLEARD COUNT :: %d", settings().getInteger(key::LEVELS_CLEARED));
+    logDebug("NEW HERO UNLOCK COUNT :: %d", settings().getInteger(key::HEROES_BOUGHT));
+    logDebug("GOLD COLLECT COUNT  :: %d", settings().getInteger(key::GOLD_COLLECTED));
+    for (const Achievement& each : ACHIEVEMENTS) {
+        if (each.status() == AchievementStatus::Open && each.isGoalMet()) each.setStatus(AchievementStatus::Reached);
+    }
+    settings().flush();
+}
+
+void _LevelLayer::checkAchievementsAvailable(float) {
+    const auto reached = std::ranges::count(ACHIEVEMENTS, AchievementStatus::Reached, &Achievement::status);
+    logDebug("TOTAL ACHIEVEMENT COUNT::%d", static_cast<int>(reached));
+    if (reached == 0) return;
+    achievementGlow->setVisible(true);
+    if (!settings().getBool(key::ACHIEVEMENTS_SEEN)) tellAboutAchievements();
+}
+
+// Nothing closes this: the way on is the achievements button, which the arrow points at.
+void _LevelLayer::tellAboutAchievements() {
+    addChild(TouchDisableLayer::create(180), MAP_STORY_SHADE_Z);
+    StoryTeller* teller = addChild(StoryTeller::create(), MAP_STORY_TELLER_Z);
+    teller->riseIntoView();
+    teller->type("Looks like you have some rewards ready to be collected", 0.53);
+    addChild(makeHelpArrow(screenPoint(0.6, 0.72), 30), HELP_ARROW_Z_ORDER);
+}
+
+void _LevelLayer::checkNotification(float) {
+    _RewardLayer::followClockReset();
+    if (!Common::isRewardPopupOpen && _RewardLayer::isDue()) openRewardLayer();
+}
+
+void _LevelLayer::openRewardLayer() {
+    playClick();
+    addChild(_RewardLayer::create(), MAP_POPUP_Z);
+}
+
+void _LevelLayer::makeRateUsPopUp() {
+    addChild(RateUsPopUp::create(), MAP_POPUP_Z);
+}
+
+}  // namespace qdr

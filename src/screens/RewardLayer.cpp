@@ -1,0 +1,110 @@
+#include "screens/RewardLayer.h"
+
+#include <array>
+#include <cmath>
+
+#include "app/Common.h"
+#include "app/Settings.h"
+#include "app/Widgets.h"
+
+namespace qdr {
+namespace {
+
+// The day cards show these amounts.
+constexpr std::array GOLD_BY_DAY{500, 1000, 1500, 2000, 2500, 3000, 3500};
+constexpr int DAYS = GOLD_BY_DAY.size();
+constexpr int MINUTES_PER_DAY = 24 * 60;
+
+int goldForDay(int day) {
+    return day >= 0 && day < DAYS ? GOLD_BY_DAY[day] : GOLD_BY_DAY.front();
+}
+
+int dayAfter(int day) {
+    return (day % DAYS + 1) % DAYS;
+}
+
+double lastClaimTime() {
+    return settings().getDouble(key::LAST_REWARD_TIME);
+}
+
+void stampClaimTime() {
+    settings().setDouble(key::LAST_REWARD_TIME, Common::getElapsedTime());
+}
+
+double minutesSinceLastClaim() {
+    return std::trunc((Common::getElapsedTime() - lastClaimTime()) / 60);
+}
+
+}  // namespace
+
+bool _RewardLayer::isDue() {
+    // A claim made while the clock read 0 leaves the same stamp as no claim at all.
+    const bool wasNeverClaimed = std::trunc(lastClaimTime()) == 0 && !settings().getBool(key::REWARD_CLAIMED);
+    return wasNeverClaimed || minutesSinceLastClaim() >= MINUTES_PER_DAY;
+}
+
+void _RewardLayer::followClockReset() {
+    if (minutesSinceLastClaim() < 0) stampClaimTime();
+}
+
+_RewardLayer::_RewardLayer()
+    : Creatable(220),
+      claimRewardId(settings().getInteger(key::REWARD_DAY)),
+      isRewardClaimed(settings().getBool(key::REWARD_CLAIMED)) {
+    Common::isRewardPopupOpen = true;
+    if (isRewardClaimed && minutesSinceLastClaim() >= MINUTES_PER_DAY) advanceDay();
+    logDebug("%d", claimRewardId);
+    createAndPlaceComponent();
+}
+
+void _RewardLayer::cleanup() {
+    Common::isRewardPopupOpen = false;
+    TouchDisableLayer::cleanup();
+}
+
+void _RewardLayer::advanceDay() {
+    claimRewardId = dayAfter(claimRewardId);
+    isRewardClaimed = false;
+    settings().setInteger(key::REWARD_DAY, claimRewardId);
+    settings().setBool(key::REWARD_CLAIMED, false);
+    settings().flush();
+}
+
+void _RewardLayer::createAndPlaceComponent() {
+    Sprite* panel = addChildAt(Sprite::create("reward_bg.jpg"), screenPoint(0.5, 0.5));
+    panel->scaleToWidth(0.9 * screenWidth());
+    for (int day = 0; day < DAYS; ++day) {
+        const auto card =
+            Sprite::create(formatted("day_%d_%s.png", day + 1, day == claimRewardId ? "select" : "normal"));
+        panel->addChildAt(card, panel->pointAt(0.105, 0.6) + card->pointAt(1.005 * day, 0));
+    }
+    addToNewMenu(*panel, makeImageButton("collect_btn.png", [this](MenuItemImage&) { clickOnRewardBtn(); }),
+                 panel->pointAt(0.5, 0.3));
+}
+
+void _RewardLayer::clickOnRewardBtn() {
+    if (!std::exchange(isRewardClaimed, true)) {
+        collectRewardItem(claimRewardId);
+        stampClaimTime();
+        settings().setBool(key::REWARD_CLAIMED, true);
+        settings().flush();
+        Common::setNotification(dayAfter(claimRewardId) + 1);
+    }
+    closeRewardLayer();
+}
+
+void _RewardLayer::collectRewardItem(int day) {
+    const auto report = [=](const char* group) {
+        Common::logFlurryEventWithParameters("REWARD_COLLECTED", formatted("REWARD_%d", day), group);
+    };
+    report("REWARD_ANALYTICS");
+    if (claimOnce(key::FIRST_REWARD_COLLECTED)) report("DEMO_END_DAILY_REWARD");
+    addGold(goldForDay(day));
+}
+
+void _RewardLayer::closeRewardLayer() {
+    playClick();
+    removeFromParent();
+}
+
+}  // namespace qdr

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/TouchDisableLayer.h"
+
+namespace qdr {
+
+// The daily reward: a calendar of seven days that starts over after the last.
+// `Common::isRewardPopupOpen` is set for as long as it is up, however it goes.
+class _RewardLayer : public Creatable<_RewardLayer, TouchDisableLayer> {
+public:
+    // Nothing was ever claimed, or the last claim is a day old.
+    static bool isDue();
+    // When the clock has fallen behind the last claim, the day's wait starts again from now.
+    static void followClockReset();
+
+    _RewardLayer();
+
+    void cleanup() override;
+
+private:
+    void advanceDay();
+    void createAndPlaceComponent();
+    void clickOnRewardBtn();
+    static void collectRewardItem(int day);
+    void closeRewardLayer();
+
+    // The day of the calendar, from 0.
+    int claimRewardId;
+    bool isRewardClaimed;
+};
+
+}  // namespace qdr
