@@ -50,18 +50,18 @@ Harness::Harness(Size frameSize, std::unique_ptr<Application> application)
 }
 
 Harness::~Harness() {
-    director.reset();
+    ownDirector.reset();
     setLogSink({});
 }
 
 void Harness::start() {
     SharedAssets& assets = sharedAssets();
-    director.emplace(Platform{recorder, assets.files, assets.media, recorder, store, recorder}, *application);
+    ownDirector.emplace(Platform{recorder, assets.files, assets.media, recorder, store, recorder}, *application);
     resetProcessWideState();
 }
 
 void Harness::shutDown() {
-    director.reset();
+    ownDirector.reset();
     recorder.stopMusic();
     start();
 }
@@ -90,20 +90,20 @@ void Harness::drag(Vec2 from, Vec2 to) {
 }
 
 void Harness::step() {
-    if (!hasEnded()) director->step();
+    if (!hasEnded()) ownDirector->step();
 }
 
 void Harness::wait(double seconds) {
-    for (long frames = std::lround(seconds / director->getFrameInterval()); frames > 0; --frames) step();
+    for (long frames = std::lround(seconds / ownDirector->getFrameInterval()); frames > 0; --frames) step();
 }
 
 std::vector<SeenNode> Harness::see() const {
-    Scene* scene = director->getRunningScene();
+    Scene* scene = ownDirector->getRunningScene();
     return scene ? seeTree(*scene) : std::vector<SeenNode>{};
 }
 
 std::vector<Event> Harness::takeEvents() {
-    director->showMessageBoxes();
+    ownDirector->showMessageBoxes();
     return std::exchange(recorder.events, {});
 }
 
@@ -118,8 +118,8 @@ platform::Bitmap Harness::render() {
     }
     if (!window->isOpen() && !window->open("", application->graphicsAttributes())) return {};
     DrawList list;
-    director->draw(list);
-    lastDrawCalls = window->draw(list, director->getVisibleSize());
+    ownDirector->draw(list);
+    lastDrawCalls = window->draw(list, ownDirector->getVisibleSize());
     return window->readPixels();
 }
 

@@ -29,12 +29,12 @@ public:
     void setJavaResult(const std::string& method, engine::JavaValue result);
     engine::SettingsStore& settings() { return store; }
 
-    bool launch() { return director->launch(); }
+    bool launch() { return ownDirector->launch(); }
     // Ends the game as the end of its process would. The store stays, for another launch.
     void shutDown();
-    void back() { director->handleKeyRelease(engine::BACK_KEY); }
-    void background() { director->enterBackground(); }
-    void foreground() { director->enterForeground(); }
+    void back() { ownDirector->handleKeyRelease(engine::BACK_KEY); }
+    void background() { ownDirector->enterBackground(); }
+    void foreground() { ownDirector->enterForeground(); }
 
     void down(engine::Vec2 point, int id = 0) { touch(engine::TouchPhase::Began, {id, point}); }
     void move(engine::Vec2 point, int id = 0) { touch(engine::TouchPhase::Moved, {id, point}); }
@@ -48,7 +48,7 @@ public:
     void step();
     // To the nearest frame.
     void wait(double seconds);
-    bool hasEnded() const { return director->hasEnded(); }
+    bool hasEnded() const { return ownDirector->hasEnded(); }
 
     std::vector<SeenNode> see() const;
     // Both return what has come up since they were last called.
@@ -65,12 +65,12 @@ public:
 
 private:
     void start();
-    void touch(engine::TouchPhase phase, engine::Touch finger) { director->handleTouches(phase, {&finger, 1}); }
+    void touch(engine::TouchPhase phase, engine::Touch finger) { ownDirector->handleTouches(phase, {&finger, 1}); }
 
     std::unique_ptr<engine::Application> application;
     engine::SettingsStore store;
     Recorder recorder;
-    std::optional<engine::Director> director;
+    std::optional<engine::Director> ownDirector;
     std::optional<platform::SdlWindow> window;
     int lastDrawCalls = 0;
 
