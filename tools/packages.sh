@@ -1,5 +1,16 @@
 # Sourced by the project's scripts: `need PACKAGE...` makes sure that these Debian packages are installed.
 
+GAME_PACKAGES=(
+    g++ cmake ninja-build pkgconf nlohmann-json3-dev libsqlite3-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+    libgl1 libegl1 libgles2 libgl1-mesa-dri
+)
+TEST_PACKAGES=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    default-jdk-headless binutils sqlite3
+    xvfb xauth xdotool imagemagick
+)
+
 need() {
     if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
         echo "This system has no apt. Make sure that its equivalents of these Debian packages are installed: $*" >&2

@@ -3,6 +3,11 @@
 #include "app/Common.h"
 
 namespace qdr {
+namespace {
+
+constexpr int RELEASE_ACTION_TAG = 8001;
+
+}  // namespace
 
 CustomMenuItemImage::CustomMenuItemImage(const std::string& normalImage, std::string selectedImage, bool autoSelection,
                                          Callback callback)
@@ -25,8 +30,12 @@ void CustomMenuItemImage::selected() {
 
 void CustomMenuItemImage::unselected() {
     if (autoSelection) MenuItemImage::unselected();
-    runAction(sequence(scaleTo(SCALE_ANIM_DURATION, savedScaleX, savedScaleY),
-                       call([this] { unsetAnimationRunningFlag(); })));
+    // An earlier release would clear the flag while this one is under way, and the next press would then save a
+    // shrunken scale for good.
+    stopActionByTag(RELEASE_ACTION_TAG);
+    runAction(
+        sequence(scaleTo(SCALE_ANIM_DURATION, savedScaleX, savedScaleY), call([this] { unsetAnimationRunningFlag(); })),
+        RELEASE_ACTION_TAG);
 }
 
 void CustomMenuItemImage::cleanup() {

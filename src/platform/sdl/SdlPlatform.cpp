@@ -62,6 +62,9 @@ int SdlPlatform::run(engine::Director& director) {
         window.present();
         std::this_thread::sleep_until(pacer.nextStepTime());
     }
+    // Inside a Java VM the process outlives the game.
+    parts->audio.stopMusic();
+    window.close();
     return EXIT_SUCCESS;
 }
 

@@ -13,11 +13,15 @@ namespace {
 constexpr int MIN_WIDTH = 284;
 constexpr int MIN_HEIGHT = 160;
 
+bool isDriverInvisible() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
 // Without a display SDL falls back by itself to a driver that shows nothing.
 bool isInvisibleUnasked() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && (!asked || *asked == '\0');
+    return isDriverInvisible() && (!asked || *asked == '\0');
 }
 
 void request(const engine::GraphicsAttributes& attributes) {
@@ -34,10 +38,15 @@ void request(const engine::GraphicsAttributes& attributes) {
 SdlWindow::SdlWindow(Kind kind, engine::Size size) : kind(kind), size(size) {}
 
 SdlWindow::~SdlWindow() {
+    close();
+}
+
+void SdlWindow::close() {
     renderer.reset();
     target.reset();
     window.reset();
     if (hasVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    hasVideo = false;
 }
 
 bool SdlWindow::open(const std::string& title, const engine::GraphicsAttributes& attributes) {
@@ -83,7 +92,9 @@ bool SdlWindow::createWindow(const std::string& title) {
 }
 
 void SdlWindow::showMessageBox(const std::string& text, const std::string& title) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window.get()) != 0) {
+    // For a game that nobody sees, SDL would go looking for some other screen to put the box on.
+    if (isDriverInvisible() ||
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window.get()) != 0) {
         engine::logError("%s: %s", title.c_str(), text.c_str());
     }
 }

@@ -22,6 +22,7 @@ public:
 
     bool isOpen() const override { return renderer != nullptr; }
     bool open(const std::string& title, const engine::GraphicsAttributes& attributes) override;
+    void close();
     // The size that it opens at, whatever a window manager or the player makes of it.
     engine::Size frameSize() const override { return size; }
     void showMessageBox(const std::string& text, const std::string& title) override;

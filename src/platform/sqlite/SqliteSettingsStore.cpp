@@ -1,0 +1,236 @@
+#include "platform/sqlite/SqliteSettingsStore.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/Log.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using Value = engine::SettingsStore::Value;
+using Values = engine::SettingsStore::Values;
+
+constexpr int LOCK_WAIT_MILLISECONDS = 250;
+
+// The files that make up one database. The main one comes last, so that a move cut short is taken up again.
+constexpr std::array FILE_SUFFIXES{"-wal", "-shm", "-journal", ""};
+
+struct DatabaseError : std::runtime_error {
+    DatabaseError(int code, const std::string& message) : runtime_error(message), code(code) {}
+
+    // Our statements are fixed, so a plain error means that the table is not the one we made.
+    bool meansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+
+    int code;
+};
+
+std::string uriOf(const fs::path& file) {
+    std::string uri = "file:";
+    for (const unsigned char byte : file.string()) uri += engine::formatted("%%%02X", byte);
+    return uri;
+}
+
+std::string textAt(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+Value valueAt(sqlite3_stmt* row, int column, bool isBoolean) {
+    if (isBoolean) return sqlite3_column_int(row, column) != 0;
+    const int type = sqlite3_column_type(row, column);
+    if (type == SQLITE_INTEGER) return sqlite3_column_int(row, column);
+    if (type == SQLITE_FLOAT) return sqlite3_column_double(row, column);
+    return textAt(row, column);
+}
+
+int bindAt(sqlite3_stmt* statement, int index, int number) {
+    return sqlite3_bind_int(statement, index, number);
+}
+
+int bindAt(sqlite3_stmt* statement, int index, double number) {
+    return sqlite3_bind_double(statement, index, number);
+}
+
+int bindAt(sqlite3_stmt* statement, int index, const std::string& text) {
+    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+}  // namespace
+
+// One connection to the file. Every failure is thrown as a `DatabaseError`, which never leaves the store.
+class SqliteSettingsStore::Database {
+public:
+    explicit Database(const std::string& uri) {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open_v2(uri.c_str(), &opened,
+                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+        connection.reset(opened);
+        check(result);
+        sqlite3_busy_timeout(opened, LOCK_WAIT_MILLISECONDS);
+        // Closing would copy the log into the file, which must not happen to one that turns out to be damaged.
+        setCheckpointOnClose(false);
+    }
+
+    Values read() {
+        const Statement verdict = prepare("PRAGMA integrity_check(1)");
+        if (step(verdict) && textAt(verdict.get(), 0) != "ok") {
+            throw DatabaseError(SQLITE_CORRUPT, textAt(verdict.get(), 0));
+        }
+
+        Values stored;
+        if (!step(prepare("SELECT 1 FROM sqlite_master"))) return stored;
+        for (const Statement row = prepare("SELECT key, value, is_boolean FROM settings"); step(row);) {
+            stored.emplace(textAt(row.get(), 0), valueAt(row.get(), 1, sqlite3_column_int(row.get(), 2) != 0));
+        }
+        return stored;
+    }
+
+    void write(const Values& changes) {
+        if (!upsert) prepareToWrite();
+        try {
+            execute("BEGIN IMMEDIATE");
+            for (const auto& [key, value] : changes) writeRow(key, value);
+            execute("COMMIT");
+        } catch (const DatabaseError&) {
+            sqlite3_reset(upsert.get());
+            sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
+    // A commit only reaches the system's cache; a checkpoint is what waits for the disk.
+    void sync() { check(sqlite3_wal_checkpoint(connection.get(), nullptr)); }
+
+private:
+    struct Closer {
+        void operator()(sqlite3* opened) const { sqlite3_close(opened); }
+        void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
+
+    void prepareToWrite() {
+        execute("PRAGMA journal_mode = WAL");
+        execute("PRAGMA synchronous = NORMAL");
+        execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value, is_boolean) WITHOUT ROWID");
+        upsert = prepare("REPLACE INTO settings (key, value, is_boolean) VALUES (?, ?, ?)");
+        setCheckpointOnClose(true);
+    }
+
+    void writeRow(const std::string& key, const Value& value) {
+        check(bindAt(upsert.get(), 1, key));
+        check(std::visit([&](const auto& content) { return bindAt(upsert.get(), 2, content); }, value));
+        check(bindAt(upsert.get(), 3, std::holds_alternative<bool>(value)));
+        step(upsert);
+        sqlite3_reset(upsert.get());
+    }
+
+    void setCheckpointOnClose(bool checkpoints) {
+        sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, checkpoints ? 0 : 1, nullptr);
+    }
+
+    Statement prepare(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        check(sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr));
+        return Statement(statement);
+    }
+
+    // Returns whether the statement came up with a row.
+    bool step(const Statement& statement) {
+        const int result = sqlite3_step(statement.get());
+        if (result != SQLITE_ROW && result != SQLITE_DONE) check(result);
+        return result == SQLITE_ROW;
+    }
+
+    void execute(const char* sql) { check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr)); }
+
+    void check(int result) const {
+        if (result != SQLITE_OK) throw DatabaseError(result, sqlite3_errmsg(connection.get()));
+    }
+
+    std::unique_ptr<sqlite3, Closer> connection;
+    Statement upsert;
+};
+
+SqliteSettingsStore::SqliteSettingsStore(TellPlayer tellPlayer) : tellPlayer(std::move(tellPlayer)) {}
+
+SqliteSettingsStore::~SqliteSettingsStore() = default;
+
+void SqliteSettingsStore::open(const fs::path& file) {
+    const auto guard = lock();
+    try {
+        try {
+            load(file);
+        } catch (const DatabaseError& error) {
+            if (!error.meansDamage()) throw;
+            engine::logError("%s is damaged: %s", file.c_str(), error.what());
+            setAside(file);
+            load(file);
+        }
+    } catch (const std::runtime_error& error) {
+        reportCannotSave(error.what());
+        loadWithoutSaving(file);
+    }
+}
+
+void SqliteSettingsStore::load(const fs::path& file) {
+    auto opened = std::make_unique<Database>(uriOf(file));
+    restore(opened->read());
+    database = std::move(opened);
+}
+
+// Even reading needs side files, which a full or read-only disk refuses. Without them the last flush can still be had.
+void SqliteSettingsStore::loadWithoutSaving(const fs::path& file) {
+    try {
+        restore(Database(uriOf(file) + "?mode=ro&immutable=1").read());
+    } catch (const DatabaseError& error) {
+        engine::logError("Cannot read %s: %s", file.c_str(), error.what());
+    }
+}
+
+void SqliteSettingsStore::setAside(const fs::path& file) {
+    std::string newName;
+    const auto isTaken = [&](const char* suffix) { return fs::exists(newName + suffix); };
+    for (int number = 1; newName.empty() || std::ranges::any_of(FILE_SUFFIXES, isTaken); ++number) {
+        newName = file.string() + ".damaged-" + std::to_string(number);
+    }
+    for (const char* suffix : FILE_SUFFIXES) {
+        if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, newName + suffix);
+    }
+    tellPlayer("Your saved game could not be read, so a new one has begun.\nThe old file was kept as\n" + newName,
+               "Saved game damaged");
+}
+
+void SqliteSettingsStore::write(std::string_view key, const Value& value) {
+    unsaved.insert_or_assign(std::string(key), value);
+    save(false);
+}
+
+void SqliteSettingsStore::sync() {
+    save(true);
+}
+
+void SqliteSettingsStore::save(bool throughPowerCut) {
+    if (!database) return;
+    try {
+        if (!unsaved.empty()) database->write(unsaved);
+        unsaved.clear();
+        if (throughPowerCut) database->sync();
+    } catch (const DatabaseError& error) {
+        reportCannotSave(error.what());
+    }
+}
+
+void SqliteSettingsStore::reportCannotSave(const char* reason) {
+    if (std::exchange(hasToldCannotSave, true)) return;
+    engine::logError("Cannot save the game: %s", reason);
+    tellPlayer(engine::formatted("Your progress cannot be saved (%s).\nYou can play on, but it may be lost.", reason),
+               "Cannot save");
+}
+
+}  // namespace platform

@@ -1,0 +1,164 @@
+#include "platform/sqlite/SqliteSettingsStore.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::SqliteSettingsStore;
+using namespace std::string_literals;
+using Titles = std::vector<std::string>;
+
+std::string contentsOf(const fs::path& file) {
+    std::ostringstream contents;
+    contents << std::ifstream(file, std::ios::binary).rdbuf();
+    return contents.str();
+}
+
+// No file can be written for as long as it lives. Unlike a permission, this also holds for root.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit nothing{0, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, usualHandler);
+    }
+
+private:
+    rlimit usual{};
+    sighandler_t usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class SavedSettings : public testing::Test {
+protected:
+    SavedSettings() { fs::create_directories(folder); }
+    ~SavedSettings() override { fs::remove_all(folder); }
+
+    std::unique_ptr<SqliteSettingsStore> open() {
+        auto store = std::make_unique<SqliteSettingsStore>(
+            [this](const std::string&, const std::string& title) { told.push_back(title); });
+        store->open(file);
+        return store;
+    }
+
+    // Counts up in another process, kills that after so many writes, and returns the last count it acknowledged.
+    int countUntilKilled(int writes) {
+        int ends[2];
+        EXPECT_EQ(pipe(ends), 0);
+        const pid_t writer = fork();
+        if (writer == 0) countForEver(ends[1]);
+        close(ends[1]);
+        int acknowledged = 0;
+        while (read(ends[0], &acknowledged, sizeof acknowledged) > 0) {
+            if (--writes == 0) kill(writer, SIGKILL);
+        }
+        close(ends[0]);
+        waitpid(writer, nullptr, 0);
+        return acknowledged;
+    }
+
+    [[noreturn]] void countForEver(int pipeEnd) {
+        const auto store = open();
+        for (int count = store->getInteger("count") + 1;; ++count) {
+            store->setInteger("count", count);
+            if (write(pipeEnd, &count, sizeof count) < 0) _exit(1);
+            if (count % 50 == 0) store->flush();
+        }
+    }
+
+    const fs::path folder = fs::temp_directory_path() / ("qdr ?#%41 " + std::to_string(getpid()));
+    const fs::path file = folder / "settings.db";
+    Titles told;
+};
+
+TEST_F(SavedSettings, ComeBackWithTheirTypes) {
+    const engine::SettingsStore::Values values{
+        {"yes", true},      {"no", false},     {"one", 1},
+        {"least", INT_MIN}, {"whole", 2.0},    {"time", 1e9 + 0.25},
+        {"empty", ""s},     {"digits", "12"s}, {"'); DROP TABLE settings; --", "é\0'%s"s},
+    };
+    open()->setString("one", "replaced later");
+    for (const auto& [key, value] : values) open()->set(key, value);
+
+    const auto store = open();
+    for (const auto& [key, value] : values) EXPECT_EQ(store->get(key), value) << key;
+    EXPECT_EQ(told, Titles{});
+}
+
+TEST_F(SavedSettings, LoseNothingWhenKilledInMidWrite) {
+    for (int writes = 1; writes < 200; writes += 16) {
+        const int acknowledged = countUntilKilled(writes);
+        const int stored = open()->getInteger("count");
+        EXPECT_TRUE(acknowledged > 0 && (stored == acknowledged || stored == acknowledged + 1))
+            << stored << " after " << acknowledged;
+    }
+    EXPECT_EQ(told, Titles{});
+}
+
+TEST_F(SavedSettings, ReachTheMainFileAtAFlush) {
+    const auto store = open();
+    store->setString("name", "flushed text");
+    store->flush();
+    EXPECT_NE(contentsOf(file).find("flushed text"), std::string::npos);
+}
+
+TEST_F(SavedSettings, AreSetAsideUntouchedWhenDamaged) {
+    open()->setInteger("gold", 5);
+    const std::string sound = contentsOf(file);
+    const std::size_t half = sound.size() / 2;
+    const std::vector<std::string> damaged{"This is no database at all.", sound.substr(0, half),
+                                           sound.substr(0, half) + std::string(half, 'x')};
+    for (const std::string& contents : damaged) {
+        std::ofstream(file, std::ios::binary) << contents;
+        open()->addToInteger("gold", 7);
+        EXPECT_EQ(open()->getInteger("gold"), 7);
+    }
+
+    EXPECT_EQ(told, Titles(damaged.size(), "Saved game damaged"));
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        EXPECT_EQ(contentsOf(file.string() + ".damaged-" + std::to_string(i + 1)), damaged[i]);
+    }
+}
+
+TEST_F(SavedSettings, TellOnceOfFailingWritesAndCatchUpLater) {
+    const auto store = open();
+    store->setInteger("gold", 500);
+    {
+        const FullDisk fullDisk;
+        store->setInteger("gold", 100);
+        store->setBool("bought", true);
+        store->flush();
+    }
+    EXPECT_EQ(told, Titles{"Cannot save"});
+    EXPECT_EQ(store->getInteger("gold"), 100);
+
+    store->setInteger("level", 2);
+    EXPECT_EQ(open()->getInteger("gold"), 100);
+    EXPECT_TRUE(open()->getBool("bought"));
+}
+
+TEST_F(SavedSettings, StillLoadFromAFullDisk) {
+    open()->setInteger("gold", 500);
+    std::unique_ptr<SqliteSettingsStore> store;
+    {
+        const FullDisk fullDisk;
+        store = open();
+        store->addToInteger("gold", 1);
+    }
+    EXPECT_EQ(store->getInteger("gold"), 501);
+    EXPECT_EQ(told, Titles{"Cannot save"});
+}
+
+}  // namespace
