@@ -33,6 +33,12 @@ void ScrollView::scrollToPercentVertical(float percent, float seconds) {
     container->runAction(moveTo(seconds, {0, scrollRange() * (percent / 100 - 1)}));
 }
 
+// While paused it would miss the end of its touch, and then wait for that finger for ever.
+void ScrollView::pause() {
+    Node::pause();
+    letGo();
+}
+
 bool ScrollView::onTouchBegan(const Touch& touch) {
     if (!isVisibleWithAncestors()) return false;
     if (touchId) return true;
@@ -54,7 +60,10 @@ void ScrollView::onTouchMoved(const Touch& touch) {
 }
 
 void ScrollView::onTouchEnded(const Touch& touch) {
-    if (touch.id != touchId) return;
+    if (touch.id == touchId) letGo();
+}
+
+void ScrollView::letGo() {
     touchId.reset();
     isDragging = false;
     draggedThisFrame = 0;
@@ -88,6 +97,11 @@ void Button::setImages(std::string normal, std::string pressed) {
     setTexture(isPressed ? pressedImage : normalImage);
 }
 
+void Button::pause() {
+    Sprite::pause();
+    if (isPressed) report(TouchEventType::Cancelled);
+}
+
 void Button::cleanup() {
     onTouch = {};
     Sprite::cleanup();
@@ -113,6 +127,7 @@ void Button::onTouchCancelled(const Touch&) {
 }
 
 void Button::report(TouchEventType type) {
+    if (!isPressed && type != TouchEventType::Began) return;
     isPressed = type == TouchEventType::Began || type == TouchEventType::Moved;
     setTexture(isPressed ? pressedImage : normalImage);
     // A copy, because the call-back may remove the button, which drops the original.

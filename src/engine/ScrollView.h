@@ -22,12 +22,14 @@ public:
     // 0 is the top and 100 the bottom.
     void scrollToPercentVertical(float percent, float seconds);
 
+    void pause() override;
     bool clipsChildren() const override { return true; }
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
 
 private:
+    void letGo();
     float scrollRange() const;
     void scrollBy(float distance);
     void glide(float seconds);
@@ -50,6 +52,7 @@ public:
     Button(const std::string& image, Callback onTouch);
 
     void setImages(std::string normal, std::string pressed);
+    void pause() override;
     void cleanup() override;
 
     bool onTouchBegan(const Touch& touch) override;

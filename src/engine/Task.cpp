@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Node.h"
+#include "engine/Director.h"
 
 namespace engine {
 namespace {
@@ -31,7 +31,7 @@ void RunningAction::advance(Node& node, float seconds) {
         const Action::Step& step = action.steps[stepIndex];
         if (!hasStepBegun) motion = step.begin(node);
         hasStepBegun = true;
-        if (isStopped()) return;
+        if (isStopped() || director().isLeavingScene()) return;
 
         const bool isOver = elapsed + TOLERANCE >= step.duration;
         if (motion) motion(node, isOver ? 1 : static_cast<float>(std::max(0.0, elapsed) / step.duration));

@@ -50,10 +50,15 @@ void Input::handleFinger(TouchPhase phase, const SDL_TouchFingerEvent& finger) {
     if (finger.touchId == SDL_MOUSE_TOUCHID) return;
     // The fingers on a touchpad are not on the picture.
     if (SDL_GetTouchDeviceType(finger.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
-    const auto [entry, isNew] = fingerIds.try_emplace({finger.touchId, finger.fingerId});
-    if (isNew) entry->second = ++lastFingerId;
+    const auto entry = fingerIds.try_emplace({finger.touchId, finger.fingerId}, freeFingerId()).first;
     touch(phase, entry->second, {finger.x, finger.y});
     if (phase == TouchPhase::Ended) fingerIds.erase(entry);
+}
+
+int Input::freeFingerId() const {
+    int id = MOUSE_ID + 1;
+    while (std::ranges::any_of(fingerIds, [&](const auto& entry) { return entry.second == id; })) ++id;
+    return id;
 }
 
 void Input::touch(TouchPhase phase, int id, engine::Vec2 fractionsOfWindow) {

@@ -20,6 +20,7 @@ public:
 private:
     void handleMouse(engine::TouchPhase phase, Uint32 mouse, int x, int y);
     void handleFinger(engine::TouchPhase phase, const SDL_TouchFingerEvent& finger);
+    int freeFingerId() const;
     void touch(engine::TouchPhase phase, int id, engine::Vec2 fractionsOfWindow);
     void handleWindow(const SDL_WindowEvent& event);
     void setInBackground(bool isNowInBackground);
@@ -27,7 +28,6 @@ private:
     engine::Director& director;
     const SdlWindow& window;
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingerIds;
-    int lastFingerId = 0;
     bool isInBackground = false;
 };
 
