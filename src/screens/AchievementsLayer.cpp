@@ -14,6 +14,7 @@ bool isInProgress(const Achievement& item) {
     return item.status() == Open && !item.isGoalMet();
 }
 
+// In whole numbers, because floats turn 53 out of 100 into 52 percent.
 long long percentDone(const Achievement& item) {
     return 100LL * settings().getInteger(item.counterKey) / item.goal;
 }
@@ -47,6 +48,7 @@ _AchievementsLayer::_AchievementsLayer() : Creatable("rewards_text.png", ACHIEVE
 }
 
 void _AchievementsLayer::fillRow(const Achievement& item) {
+    logDebug("status::%d,,%d", static_cast<int>(item.status()), item.number);
     addRowText(item.number, item.title, 0.6);
     if (isInProgress(item)) {
         addRowIcon(item.number, "ac_star_gray.png");

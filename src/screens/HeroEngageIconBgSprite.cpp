@@ -20,6 +20,7 @@ bool HeroEngageIconBgSprite::isEngaged(HeroType heroType) {
 
 HeroEngageIconBgSprite::HeroEngageIconBgSprite(HeroType heroType)
     : Creatable(isEngaged(heroType) ? "hero_select_bg.png" : "hero_bg.png") {
+    logDebug("EN::%d", settings().getInteger(key::ENGAGED_HERO, -1));
     logDebug("Hero Type::%d", heroType);
     const HeroInfo& hero = heroInfo(heroType);
     addLabel(*this, hero.name, 40, pointAt(0.5, 1.04), BEIGE, 1);
