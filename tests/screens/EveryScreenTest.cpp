@@ -43,6 +43,16 @@ TEST_P(EveryScreen, LeadsBackByItsButtonAndByTheBackKey) {
     EXPECT_TRUE(isHome());
 }
 
+TEST_P(EveryScreen, KeepsItsButtonsOnTheScreen) {
+    for (const Destination& screen : DESTINATIONS) {
+        openFromMap(screen.mapButton);
+        for (const SeenNode& seen : see()) {
+            if (!seen.name.starts_with("btn_")) continue;
+            EXPECT_TRUE(seen.box.x >= 0 && seen.box.right() <= screenWidth()) << screen.mapButton << ' ' << seen.name;
+        }
+    }
+}
+
 TEST_P(EveryScreen, OffersASurveyThatIsReady) {
     EXPECT_FALSE(sees("unomer_ad_bg.jpg"));
     setJavaResult("getUnomerBigSurveyStatus", READY_SURVEY);
