@@ -6,6 +6,13 @@
 #include "app/GameApplication.h"
 #include "platform/sdl/SdlMedia.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// A shot loads the graphics driver. Once that was unloaded, everything its globals point to would count as a leak.
+extern "C" [[gnu::visibility("default")]] int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace qdr {
 namespace {
 

@@ -12,12 +12,12 @@ Bitmap::Bitmap(int width, int height, Color fill)
     : columns(width), rows(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
 Bitmap Bitmap::of(Owned<SDL_Surface> surface) {
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface || surface->w == 0 || surface->h == 0) return {};
     Bitmap bitmap(surface->w, surface->h);
-    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
                       SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.pitch());
     return bitmap;
 }

@@ -123,6 +123,7 @@ void SdlAudio::serve() {
     mixer.reset();
     if (hasDevice) Mix_CloseAudio();
     Mix_Quit();
+    SDL_TLSCleanup();
 }
 
 }  // namespace platform

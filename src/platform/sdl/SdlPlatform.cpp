@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlPlatform.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <thread>
@@ -23,6 +24,13 @@ void writeToLog(engine::LogLevel level, const std::string& line) {
     SDL_LogMessage(SDL_LOG_CATEGORY_APPLICATION, priority, "%s", line.c_str());
 }
 
+// Left to itself the allocator learns to keep blocks as large as a decoded picture, and the process never shrinks.
+void returnLargeBlocksWhenFreed() {
+#ifdef M_MMAP_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 }  // namespace
 
 struct SdlPlatform::Parts {
@@ -35,6 +43,7 @@ struct SdlPlatform::Parts {
 SdlPlatform::SdlPlatform() : parts(std::make_unique<Parts>()) {
     SDL_LogSetPriority(SDL_LOG_CATEGORY_APPLICATION, SDL_LOG_PRIORITY_DEBUG);
     engine::setLogSink(writeToLog);
+    returnLargeBlocksWhenFreed();
 }
 
 SdlPlatform::~SdlPlatform() = default;

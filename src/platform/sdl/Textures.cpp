@@ -15,7 +15,7 @@ constexpr int PAGE_WIDTH = 4096;
 constexpr int PAGE_HEIGHT = 2048;
 constexpr float MAX_SMALL_PIXELS = 300'000;
 // Large images that are out of sight are kept while all of them together stay below this.
-constexpr float LARGE_PIXEL_BUDGET = 5'000'000;
+constexpr float LARGE_PIXEL_BUDGET = 4'000'000;
 
 }  // namespace
 
