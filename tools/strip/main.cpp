@@ -64,8 +64,8 @@ int main(int argumentCount, char** arguments) {
 
     Size sheet{MIN_WIDTH, 0};
     const auto& animations = director().assets().skeleton(name + ".json", name + ".atlas").animations;
-    for (auto animation = animations.rbegin(); animation != animations.rend(); ++animation) {
-        const Ref<Node> strip = makeStrip(harness, name, *animation, scale);
+    for (const auto& animation : std::vector(animations.rbegin(), animations.rend())) {
+        const Ref<Node> strip = makeStrip(harness, name, animation, scale);
         strip->setPosition({0, sheet.height});
         const auto [width, height] = strip->getContentSize();
         sheet = {std::ceil(std::max(sheet.width, width)), std::ceil(sheet.height + height)};
