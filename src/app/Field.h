@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "app/Layout.h"
 
 // The geometry of the battlefield. Points are in the grid layer's space unless they say otherwise.
@@ -50,8 +52,8 @@ inline Vec2 centerOf(Cell cell) {
 
 // Rounds towards zero, so the left and bottom margins belong to the cells next to them.
 inline Cell cellAt(Vec2 point) {
-    return {static_cast<int>((point.y - MARGIN * height()) / cellHeight()),
-            static_cast<int>((point.x - MARGIN * width()) / cellWidth())};
+    const auto index = [](double cells) { return static_cast<int>(std::clamp<double>(cells, -1, COLUMNS)); };
+    return {index((point.y - MARGIN * height()) / cellHeight()), index((point.x - MARGIN * width()) / cellWidth())};
 }
 
 // Lower rows draw over higher ones.
