@@ -3,6 +3,7 @@
 #include "app/Catalogue.h"
 #include "app/Common.h"
 #include "app/Settings.h"
+#include "battle/GamePlayLayer.h"
 #include "screens/HomeLayer.h"
 
 namespace qdr {
@@ -46,12 +47,14 @@ bool GameApplication::onLaunch() {
     Common::isSoundOn = settings().getInteger(key::SOUND_ON);
     startFlurrySession();
 
-    director().replaceScene(_HomeLayer::createScene());
+    const bool hasLessonsLeft = settings().getBool(key::TUTORIAL_ON, true);
+    director().replaceScene(hasLessonsLeft ? _GamePlayLayer::createScene() : _HomeLayer::createScene());
     return true;
 }
 
 void GameApplication::onBackground() {
     Common::flurryEndSession();
+    if (_GamePlayLayer* battle = _GamePlayLayer::running()) battle->showResumePopUP();
     director().stopAnimation();
 }
 

@@ -84,7 +84,7 @@ void Humans::setPowerActivated(bool isActive) {
     powerSkeleton->setVisible(isActive);
 }
 
-void Humans::startMinerBoost() {
+void Humans::creatorBoost() {
     setPowerActivated(true);
     stopActionByTag(MINER_PRODUCTION_ACTION_TAG);
     for (int second = 0; second <= MINER_BOOST_SECONDS; ++second) {
@@ -99,7 +99,7 @@ void Humans::powerFlagFalse() {
     produceIronAfter(Common::getRandomNumber(10, 15));
 }
 
-void Humans::startSoldierBoost() {
+void Humans::gunmanBoost() {
     powerSkeleton->setVisible(true);
     fireInterval = Common::humanData->getFreq(HUMAN_SOLDIER) / 2;
     stopActionByTag(eGUNMAN_BOOST_ACTION_TAG);

@@ -32,10 +32,10 @@ public:
     // A miner has one production timer, which this sets or replaces.
     void produceIronAfter(float seconds);
 
-    void startMinerBoost();
-    void startSoldierBoost();
-    // The mortar's boost: a shell for each of these zombies that is to its right.
-    void globalAttackInPowerMode(const std::vector<Ref<Zombie>>& zombies);
+    void creatorBoost();
+    void gunmanBoost();
+    // The mortar's boost: a shell for each zombie to its right.
+    void catapaultBoost();
 
     const HumanType humanType;
     const int rangedAttack;
@@ -46,9 +46,6 @@ public:
     bool isFiring = false;
     bool isPowerActivated = false;
     bool isMineActivated = false;
-    // The battle keeps these two up to date.
-    bool isCollidingWithZombie = false;
-    bool isTargetFound = false;
 
 private:
     static constexpr int MINER_PRODUCTION_ACTION_TAG = 416;
@@ -72,6 +69,7 @@ private:
     void setPowerActivated(bool isActive);
     void powerFlagFalse();
     void resetGunManFrequency();
+    void globalAttackInPowerMode(const std::vector<Ref<Zombie>>& zombies);
     void throwPowerCatapultObjectOnEnemies(const std::vector<Ref<Zombie>>& zombies);
     void setPowerActivatedFalseForHuman();
     void addPowerDownAnimation();

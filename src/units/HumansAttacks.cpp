@@ -150,9 +150,12 @@ void Humans::showCatapultBlastSkeletonAnimation(const WeaponLayer& shell) {
              0.16 * screenHeight(), 2);
 }
 
-void Humans::globalAttackInPowerMode(const std::vector<Ref<Zombie>>& zombies) {
-    if (humanType != HUMAN_MORTAR_RANGER) return;
+void Humans::catapaultBoost() {
     setPowerActivated(true);
+    globalAttackInPowerMode(battle->getZombiesOnField());
+}
+
+void Humans::globalAttackInPowerMode(const std::vector<Ref<Zombie>>& zombies) {
     reloadTimerLayer->stopAllActions();
     stopAllActions();
     throwPowerCatapultObjectOnEnemies(zombies);

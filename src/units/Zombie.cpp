@@ -106,7 +106,7 @@ void Zombie::walkOn() {
     moveZombieTowardsDestination();
 }
 
-void Zombie::freeze() {
+void Zombie::showIceBlockSpriteOnZombie() {
     skeleton->setAnimation(iceAnimationName, true);
     isFrozen = true;
     updateHold();
@@ -131,7 +131,7 @@ void Zombie::setZombieWalkAniamtion() {
     animate(zombieMovingFlag ? walkAnimationName : collisionAttackAnimationName, skeleton->getTimeScale(), true);
 }
 
-void Zombie::die() {
+void Zombie::removeZombieAfterDie() {
     stopAllActions();
     isFrozen = false;
     endStun();

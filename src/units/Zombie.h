@@ -49,6 +49,8 @@ public:
     int getRowNum() const { return rowNum; }
     ZombieType getZombieType() const { return zombieType; }
     int getCurrentColumnNum() const;
+    // It deals its one blow at once, and dies of it.
+    virtual bool isExplodeOnContact() const { return false; }
     bool isAirborne() const { return layerType == ZOMBIE_LAYER_AIR; }
 
     // Does nothing while it walks already.
@@ -66,7 +68,7 @@ public:
     void walkOn();
 
     // While frozen or stunned a zombie is held: whatever it is told to do waits, whoever resumes the battle meanwhile.
-    void freeze();
+    void showIceBlockSpriteOnZombie();
     void stun(const Ref<Node>& stars);
     void endStun();
     // Ends the freeze. A stunned zombie stays held.
@@ -74,7 +76,7 @@ public:
     // The walk or the bite, whichever it is at.
     void setZombieWalkAniamtion();
     // Ends everything it was doing, plays its death and removes itself.
-    void die();
+    void removeZombieAfterDie();
 
     const ZombieStats& stats;
     const ZombieType zombieType;

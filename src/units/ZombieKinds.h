@@ -16,7 +16,7 @@ class ElectricZombieLayer : public Creatable<ElectricZombieLayer, Zombie> {
 public:
     explicit ElectricZombieLayer(int row) : Creatable(ZOMBIE_BOMB, row) {}
 
-    const bool isExplodeOnContact = true;
+    bool isExplodeOnContact() const override { return true; }
 };
 
 // The hammer zombie.
