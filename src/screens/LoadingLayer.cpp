@@ -6,6 +6,7 @@
 #include "app/Field.h"
 #include "app/Settings.h"
 #include "app/Widgets.h"
+#include "battle/GamePlayLayer.h"
 
 namespace qdr {
 namespace {
@@ -107,6 +108,8 @@ void LoadingLayer::showLabelOnLoadingScene() {
             {0.2 * screenWidth(), 0.09 * screenHeight()});
 }
 
-void LoadingLayer::loadGamePlayScene(MenuItemImage&) {}
+void LoadingLayer::loadGamePlayScene(MenuItemImage&) {
+    director().replaceScene(_GamePlayLayer::createScene());
+}
 
 }  // namespace qdr

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "battle/GamePlayLayer.h"
 #include "screens/LoadingLayer.h"
 #include "screens/ScreenTest.h"
 
@@ -145,6 +146,23 @@ TEST_F(Map, LoadingScreenIgnoresTheBackKeyAndOffersStartAfterThreeSeconds) {
     click(screenPoint(0.55, 0.46));
     EXPECT_NEAR(waitFor("START", 4), 3, 0.1);
     EXPECT_NEAR(find("TIP :").at.y, 0.22 * screenHeight(), 0.1);
+}
+
+TEST_F(Map, LeadsIntoABattleAndBack) {
+    writeAsset("theme_1/level_1.txt", "screwDriverZombie_0_60\n");
+    relaunch();
+    openMap();
+    tapText("1");
+    waitFor("START");
+    tapText("START");
+    ASSERT_NE(findNode<_GamePlayLayer>(), nullptr);
+
+    wait(10);
+    back();
+    wait(0.5);
+    tapText("QUIT");
+    waitFor("map_bg.jpg", 2);
+    EXPECT_EQ(find("15").opacity, 255);
 }
 
 }  // namespace
