@@ -1,4 +1,6 @@
 #include "app/Common.h"
+#include "battle/GamePlayLayer.h"
+#include "screens/HomeLayer.h"
 #include "support/GameTest.h"
 
 namespace qdr {
@@ -63,6 +65,26 @@ TEST_F(Launch, KeepsTheProgressOnLaterRuns) {
     for (const auto& [key, value] : progress) EXPECT_EQ(settings().get(key), value) << key;
     EXPECT_EQ(settings().getInteger("num_of_unlocked_themes"), 1);
     EXPECT_EQ(Common::isSoundOn, 0);
+}
+
+TEST_F(Launch, OpensOnTheGuidedBattlesUntilTheyAreOver) {
+    launch();
+    EXPECT_TRUE(findNode<_GamePlayLayer>());
+    shutDown();
+    settings().setBool("is_tutorial_on", false);
+    launch();
+    EXPECT_TRUE(findNode<_HomeLayer>());
+}
+
+TEST_F(Launch, PausesABattleOnceHoweverOftenItGoesToTheBackground) {
+    launch();
+    wait(10);
+    for (int i = 0; i < 2; ++i) {
+        background();
+        foreground();
+        wait(1);
+    }
+    EXPECT_EQ(count("GAME PAUSED"), 1);
 }
 
 TEST_F(Launch, RunsTheLoopAndTheAnalyticsSessionOnlyInTheForeground) {
