@@ -125,6 +125,7 @@ void TutorialLayer::finish() {
     ironBallsAreSwiped();
     hideMsgTipBox();
     hidePointer();
+    removeBlackLayer();
 }
 
 }  // namespace qdr

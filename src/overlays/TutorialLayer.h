@@ -73,6 +73,7 @@ private:
 
     void showTutorialLayerElements();
     Action say(float wait, const char* text);
+    Action askForGems(const char* text);
     void startGamePlayIronProduceAction();
     void dropLessonGem();
     void holdForFirstGem();

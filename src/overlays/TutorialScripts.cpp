@@ -22,6 +22,13 @@ Action TutorialLayer::say(float wait, const char* text) {
     return after(wait, [this, text] { showMessageOnMsgTipBox(text); });
 }
 
+// The last gem arrives within this second, and what the next step says then must stay up.
+Action TutorialLayer::askForGems(const char* text) {
+    return after(1, [this, text] {
+        if (isCollectingGems()) showMessageOnMsgTipBox(text);
+    });
+}
+
 void TutorialLayer::showTutorialLayerElements() {
     const auto pointAtCard = [this](int index) {
         return after(0.8, [=, this] { indicateHumanOnHumanGridByArrow(index); });
@@ -44,8 +51,9 @@ void TutorialLayer::humanIsPlacedSuccessfullyOnGrid() {
     if (stepNumber != 1) return;
 
     stepNumber = 2;
-    if (tutorialLevel == MINER_LESSON)
+    if (tutorialLevel == MINER_LESSON) {
         Common::logFlurryEventWithParameters("PLACE_MINOR", "PLACE_MINOR", "DEMO_2_TAP_SQUARE");
+    }
     showMessageOnMsgTipBox(tutorialLevel == MINER_LESSON ? "Keep collecting gems by touching on them" : "Very good !");
     runAction(after(0.5, [this] { startGamePlayIronProduceAction(); }));
 }
@@ -55,7 +63,7 @@ void TutorialLayer::startGamePlayIronProduceAction() {
     if (tutorialLevel == MINER_LESSON) logDebug("PRODUCE IRON");
     dropLessonGem();
     if (tutorialLevel == SOLDIER_LESSON) {
-        runAction(sequence(say(1, "Collect gems by touching on them. You need them to make more soldiers"),
+        runAction(sequence(askForGems("Collect gems by touching on them. You need them to make more soldiers"),
                            after(0.02, [this] { holdForFirstGem(); }),
                            after(0.5, [this] { pointTowardsTheFirstIronBall(); })));
     } else {
@@ -94,10 +102,11 @@ void TutorialLayer::ironBallIsTapped() {
     if (battle.arrayOfProducedIron.empty()) ironBallsAreSwiped();
     if (tutorialLevel != SOLDIER_LESSON || !isCollectingGems() || canAffordSoldier()) return;
 
-    if (claimOnce(key::GEM_TAPPED))
+    if (claimOnce(key::GEM_TAPPED)) {
         Common::logFlurryEventWithParameters("COLLECT_GEMS", "TAP_ON_GEM", "DEMO_1_TAP_GEM");
+    }
     dropLessonGem();
-    runAction(say(1, "Go on ! Keep collecting gems by touching on them"));
+    runAction(askForGems("Go on ! Keep collecting gems by touching on them"));
     hidePointer();
     removeBlackLayer();
     resumeGamePlayActionsAndScheduler();
