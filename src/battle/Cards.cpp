@@ -20,15 +20,22 @@ std::vector<HumanType> unlockedTypes() {
 
 }  // namespace
 
+void _GamePlayLayer::initUnlockHumanCount() {
+    unlockHumanCount = unlockedTypes().size();
+}
+
 void _GamePlayLayer::fillCardBar() {
     const std::vector<HumanType> types = tutorialLayer ? tutorialLayer->cards() : unlockedTypes();
-    drawBlankHumanGrid(types.size());
+    if (tutorialLayer) {
+        unlockHumanCount = types.size();
+        drawBlankHumanGrid();
+    }
     for (const HumanType type : types) addHumanOnHumanGrid(type);
 }
 
-void _GamePlayLayer::drawBlankHumanGrid(std::size_t slotCount) {
+void _GamePlayLayer::drawBlankHumanGrid() {
     double x = 0.07 * screenWidth();
-    for (std::size_t i = 0; i < slotCount; ++i) {
+    for (std::size_t i = 0; i < unlockHumanCount; ++i) {
         GamePlayGrid* slot = addChildAt(GamePlayGrid::create(CARD_IMAGE), {x, 0.05 * screenHeight()}, 2);
         slot->scaleToWidth(0.1 * screenWidth());
         if (6 * slot->getBoundingBox().height > 0.7 * screenHeight()) {

@@ -155,6 +155,7 @@ private:
     void releaseCard(const Touch& touch);
     void releaseHero(const Touch& touch);
     bool isDragEnd(const Touch& touch, TappedObjectType type) const;
+    void putPickDown();
     void endSelection();
     void cancelDrag();
 
@@ -168,8 +169,9 @@ private:
     bool isIronTappedOnTouch = false;
 
     // Cards
+    void initUnlockHumanCount();
     void fillCardBar();
-    void drawBlankHumanGrid(std::size_t slotCount);
+    void drawBlankHumanGrid();
     void addHumanOnHumanGrid(HumanType type);
     void refreshCardAffordability();
     void refuseCard(const Sprite& card);
@@ -182,6 +184,7 @@ private:
     void sendDragImageBack();
     void hideHumanImageToDrag() { humanImageToDrag->setVisible(false); }
 
+    std::size_t unlockHumanCount = 0;
     // These four go by slot, and a card's node tag is its slot.
     std::vector<GamePlayGrid*> arrayOfHumanGridSlots;
     std::vector<Sprite*> selectedHumanSprites;
@@ -305,6 +308,7 @@ private:
     void checkForGameWinCondition(const Node* lastDead);
     void recordVictory() const;
     void animateGamewincoinBagJumpAnimation(Vec2 position);
+    void setUnlockButtonClickflag() { coinBagMenuItem->setEnabled(true); }
     void gameWinCoinBagClicked();
     void sendCoinToCounter(Vec2 position, int z, const Action& flourish, const Action& arrival, int gold);
     void removeGoldCoinAndIncrementGoldScore(Node& coin, int gold);

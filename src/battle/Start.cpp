@@ -29,6 +29,7 @@ Label* addCounterBeside(const Node& icon, double gap, const std::string& text, d
 }  // namespace
 
 void _GamePlayLayer::addMovingLayer() {
+    if (!isGuided) initUnlockHumanCount();
     errorMessageLayer = addChild(ErrorMessageLayer::create(), 3);
     movingLayer = addChild(Layer::create());
     movingLayer->setContentSize({1.4 * screenWidth(), screenHeight()});
@@ -44,11 +45,12 @@ void _GamePlayLayer::addMovingLayer() {
         Common::logFlurryEventWithParameters("DEMO", "DEMO_START", "DEMO_ANALYTICS");
     }
     const auto pan = [](double screens) { return easeInOut(moveBy(0.9, screenPoint(screens, 0)), 2.5); };
-    movingLayer->runAction(sequence(pan(-0.3), delay(1), pan(0.3), call([this] {
-                                        createComponents();
-                                        if (isGuided) initializeGamePlayComponentsForTutorial();
-                                        continueButtonClick();
-                                    })));
+    const Action getReady = call([this] {
+        createComponents();
+        if (isGuided) initializeGamePlayComponentsForTutorial();
+        continueButtonClick();
+    });
+    movingLayer->runAction(sequence(pan(-0.3), delay(1), pan(0.3), getReady));
 }
 
 // One figure for each distinct word of the level. A word that is no zombie shows as the common one.
@@ -71,6 +73,8 @@ void _GamePlayLayer::drawGrid() {
 }
 
 void _GamePlayLayer::createComponents() {
+    // A lesson draws its own bar, once it knows its cards.
+    if (!isGuided) drawBlankHumanGrid();
     humanImageToDrag = addChild(Sprite::create("human_4.png"), 3);
     humanImageToDrag->setTag(TAPPED_HUMAN_ICON);
     hideHumanImageToDrag();

@@ -141,7 +141,8 @@ void _GamePlayLayer::releaseCard(const Touch& touch) {
         return endSelection();
     }
     sendDragImageBack();
-    if (isDragEnd(touch, TAPPED_HUMAN_ICON) || lastTappedHumanIcon == selectedHumanIcon) return endSelection();
+    if (isDragEnd(touch, TAPPED_HUMAN_ICON)) return putPickDown();
+    if (lastTappedHumanIcon == selectedHumanIcon) return endSelection();
     lastTappedHumanIcon = selectedHumanIcon;
     lastTappedSprite = humanImageToDrag;
     setHeroSelectionSpriteVisibleFalse();
@@ -150,8 +151,9 @@ void _GamePlayLayer::releaseCard(const Touch& touch) {
 void _GamePlayLayer::releaseHero(const Touch& touch) {
     // In his lesson he stays picked, whatever the finger does.
     if (tutorialLayer) return;
-    if (isDragEnd(touch, TAPPED_HERO) || lastTappedSprite == heroTapSprite) return endSelection();
-    lastTappedSprite = heroTapSprite;
+    const bool staysPicked = !isDragEnd(touch, TAPPED_HERO) && lastTappedSprite != heroTapSprite;
+    lastTappedSprite = staysPicked ? heroTapSprite : nullptr;
+    if (!staysPicked) putPickDown();
 }
 
 bool _GamePlayLayer::isDragEnd(const Touch& touch, TappedObjectType type) const {
@@ -160,12 +162,17 @@ bool _GamePlayLayer::isDragEnd(const Touch& touch, TappedObjectType type) const 
                DRAG_DISTANCE * screenWidth();
 }
 
-void _GamePlayLayer::endSelection() {
-    lastTappedHumanIcon = nullptr;
-    lastTappedSprite = nullptr;
+void _GamePlayLayer::putPickDown() {
     selectedIconSprite->setVisible(false);
     tappedObject.resetObject();
     setHeroSelectionSpriteVisibleFalse();
+}
+
+// Forgets the previous tap as well, so that the next one counts as a first.
+void _GamePlayLayer::endSelection() {
+    lastTappedHumanIcon = nullptr;
+    lastTappedSprite = nullptr;
+    putPickDown();
 }
 
 // For when the battle stops listening while a finger is down, and so will never hear it lift.

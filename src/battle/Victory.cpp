@@ -55,9 +55,8 @@ bool _GamePlayLayer::checkForLoss() {
     intruder.moveToParent(*this, POPUP_Z_ORDER + 5);
     intruder.healthBar->setVisible(false);
     intruder.setPosition({0.12 * screenWidth(), intruder.getPosition().y + field::origin().y});
-    addChild(LayerColor::create(CLEAR), POPUP_Z_ORDER)->runAction(sequence(fadeIn(3), call([this] {
-                                                                               showGameOverPopUpLayer();
-                                                                           })));
+    Node* dark = addChild(LayerColor::create(BLACK.withAlpha(0)), POPUP_Z_ORDER);
+    dark->runAction(sequence(fadeIn(3), call([this] { showGameOverPopUpLayer(); })));
     return true;
 }
 
@@ -68,9 +67,13 @@ void _GamePlayLayer::showGameOverPopUpLayer() {
 void _GamePlayLayer::checkForGameWinCondition(const Node* lastDead) {
     // A bomb that was already falling can kill the last zombie of a lost battle.
     if (isDecided()) return;
-    logDebug("DIED COUNT::%d,,TOTAL SIZE VECTOR::%zu,ZOMBIE ARRAY COUNT::%zu,VISIBLE ARRAY COUNT::%zu",
-             resolvedZombieCount, levelEntries.size(), arrayOfZombies.size(), arrayOfIncomingZombies.size());
-    if (resolvedZombieCount < std::ssize(levelEntries)) return;
+    if (!tutorialLayer) {
+        logDebug("DIED COUNT::%d,,TOTAL SIZE VECTOR::%zu,ZOMBIE ARRAY COUNT::%zu,VISIBLE ARRAY COUNT::%zu",
+                 resolvedZombieCount, levelEntries.size(), arrayOfZombies.size(), arrayOfIncomingZombies.size());
+    }
+    if (resolvedZombieCount < std::ssize(levelEntries) || !arrayOfZombies.empty() || !arrayOfIncomingZombies.empty()) {
+        return;
+    }
 
     isLevelCompleted = true;
     cancelDrag();
@@ -110,7 +113,7 @@ void _GamePlayLayer::animateGamewincoinBagJumpAnimation(Vec2 position) {
     coinBagMenuItem = bag;
 
     coinBagNode->runAction(sequence(jumpTo(2, bagLandingPoint(position), static_cast<float>(field::cellHeight())),
-                                    call([this] { coinBagMenuItem->setEnabled(true); })));
+                                    call([this] { setUnlockButtonClickflag(); })));
 }
 
 void _GamePlayLayer::gameWinCoinBagClicked() {

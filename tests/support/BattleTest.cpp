@@ -47,4 +47,12 @@ void BattleTest::moveHero(int row, int column) {
     wait(0.6);
 }
 
+void BattleTest::loseToFlier() {
+    const auto& zombies = battle().arrayOfZombies;
+    waitUntil([&] { return std::ranges::any_of(zombies, &Zombie::isAirborne); });
+    Zombie& flier = **std::ranges::find_if(zombies, &Zombie::isAirborne);
+    flier.setPosition({-0.05 * screenWidth(), flier.getPosition().y});
+    waitUntil([] { return battle().isGameOver; }, 1);
+}
+
 }  // namespace qdr

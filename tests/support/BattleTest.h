@@ -11,6 +11,9 @@ namespace qdr {
 // before `start`.
 class BattleTest : public GameTest {
 public:
+    // Nothing arrives for as long as any test lasts.
+    static constexpr const char* QUIET_LEVEL = "screwDriverZombie_0_500\n";
+
     BattleTest();
 
     // Launches the game and opens a level with this text, at the start of the opening pan.
@@ -32,6 +35,8 @@ public:
     // Pays for the unit, taps its card and then the cell. Returns the unit, or null when the game refused it.
     Humans* place(HumanType type, int row, int column);
     void moveHero(int row, int column);
+    // Carries the first helicopter on the field over the row mines and into the base.
+    void loseToFlier();
     void givePower(SpecialPowerType type, int count = 1) { settings().setInteger(key::powerCount(type), count); }
     void tapPower(SpecialPowerType type) { tapImage(powerUp(type).icon()); }
 };
