@@ -47,14 +47,16 @@ void _GamePlayLayer::blastZombies(const std::vector<Ref<Zombie>>& zombies, int d
 void _GamePlayLayer::removeZombie(Zombie& zombie) {
     Common::playEffectSound("Enemy_die_Gold_Coin.mp3");
     if (auto* magnet = dynamic_cast<MagnetZombie*>(&zombie)) releaseStolenIron(*magnet);
-    std::erase(arrayOfZombies, &zombie);
-    std::erase(arrayOfCollidingZombies, &zombie);
-    if (heroLayer) endHeroContact(zombie);
-    zombie.removeZombieAfterDie();
-
     ++resolvedZombieCount;
-    settings().addToInteger(key::ZOMBIES_KILLED, 1);
+    std::erase(arrayOfZombies, &zombie);
+    if (heroLayer) endHeroContact(zombie);
+    // If this death wins the battle, no tick will come to clear away a unit that its last bite killed.
+    const Ref<Humans> victim = forgetBite(zombie);
+    if (victim && victim->health <= 0) removeHumanAndResumeCollidingUnits(*victim);
+
     checkForGameWinCondition(&zombie);
+    zombie.removeZombieAfterDie();
+    settings().addToInteger(key::ZOMBIES_KILLED, 1);
     if (tutorialLayer) tutorialLayer->zombieHasDied();
 }
 
@@ -75,12 +77,22 @@ void _GamePlayLayer::retireHuman(Humans& unit) {
     gamePlayGridLayer->getCell({unit.rowNum, unit.columnNum})->vacate();
     unit.stopAllActions();
     std::erase(arrayOfHumans, &unit);
-    if (std::erase(arrayOfCollidingHumans, &unit) == 0) return;
     for (Zombie* zombie : std::vector(arrayOfCollidingZombies)) {
         if (zombie->collidingHumanRow != unit.rowNum || zombie->collidingHumanColumn != unit.columnNum) continue;
         zombie->walkOn();
-        std::erase(arrayOfCollidingZombies, zombie);
+        forgetBite(*zombie);
     }
+}
+
+// Takes the zombie and its victim off the contact lists. Returns the victim, or null when it was biting no unit.
+Ref<Humans> _GamePlayLayer::forgetBite(const Zombie& zombie) {
+    const auto biter = std::ranges::find(arrayOfCollidingZombies, &zombie, &Ref<Zombie>::get);
+    if (biter == arrayOfCollidingZombies.end()) return nullptr;
+    const auto bitten = arrayOfCollidingHumans.begin() + (biter - arrayOfCollidingZombies.begin());
+    Ref<Humans> victim = *bitten;
+    arrayOfCollidingZombies.erase(biter);
+    arrayOfCollidingHumans.erase(bitten);
+    return victim;
 }
 
 }  // namespace qdr

@@ -139,7 +139,7 @@ private:
     void startBiting(Zombie& zombie, Humans& unit);
     void explodeSoonIfBomb(Zombie& zombie);
 
-    // The units being bitten, once for each biter, and the zombies that bite them.
+    // The units being bitten, once for each biter, and in the same order the zombies that bite them.
     std::vector<Ref<Humans>> arrayOfCollidingHumans;
     std::vector<Ref<Zombie>> arrayOfCollidingZombies;
 
@@ -236,6 +236,7 @@ private:
     void updateHumanHealth(Humans& unit, int damage);
     void removeHumanAndResumeCollidingUnits(Humans& unit);
     void retireHuman(Humans& unit);
+    Ref<Humans> forgetBite(const Zombie& zombie);
 
     // Gems
     void dropIronFromSky();

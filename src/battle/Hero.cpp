@@ -79,8 +79,7 @@ void _GamePlayLayer::checkForHeroCollisionWithZombie() {
     if (!heroLayer) return;
     const Rect heroBox = heroLayer->getBoundingBox();
     const auto touchesHero = [&](const Zombie* zombie) {
-        return heroLayer->isAlive && zombie->rowNum == heroLayer->rowNum &&
-               heroBox.intersects(zombie->getBoundingBox());
+        return heroLayer->isAlive && heroBox.intersects(zombie->getBoundingBox());
     };
     auto& contacts = heroLayer->arrayOfCollidingZombies;
 
@@ -96,7 +95,7 @@ void _GamePlayLayer::checkForHeroCollisionWithZombie() {
         endHeroContact(*zombie);
         zombie->walkOn();
         // It may have started on a unit in the very frame in which the hero left. It will do so again.
-        std::erase(arrayOfCollidingZombies, zombie);
+        forgetBite(*zombie);
     }
     if (contacts.empty()) endHeroMelee();
 }
