@@ -6,6 +6,12 @@
 
 #include "app/CustomMenuItemImage.h"
 
+// The leak check can crash on the thread-local storage of a graphics driver that was loaded at run time.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 namespace engine {
 
 void PrintTo(Vec2 point, std::ostream* out) {
