@@ -70,21 +70,26 @@ TEST_F(Lessons, CallForMoreSoldiersIsNotReplacedByTheCallForGems) {
     EXPECT_TRUE(sees("Lets place more soldiers"));
 }
 
-TEST_F(Lessons, NoHandOrDarknessComesForASoldierWhoIsPlacedAlready) {
-    startLesson(SOLDIER_LESSON);
-    followToStep(2);
-    waitFor(LESSON_HAND);
-    tapOldestGem();
-    // For the card to cool down.
-    wait(10);
-    followToStep(3);
-    step();
-    tap(card(HUMAN_SOLDIER));
-    tap(cell(2, 2));
-    ASSERT_EQ(lessonStep(), 4);
-    wait(7);
-    EXPECT_FALSE(isDark());
-    EXPECT_FALSE(sees(LESSON_HAND));
+TEST_F(Lessons, HandDoesNotGoBackToACardThatWasPickedEarly) {
+    for (const bool placesAtOnce : {true, false}) {
+        SCOPED_TRACE(placesAtOnce);
+        startLesson(SOLDIER_LESSON);
+        followToStep(2);
+        waitFor(LESSON_HAND);
+        tapOldestGem();
+        // For the card to cool down.
+        wait(10);
+        followToStep(3);
+        step();
+        tap(card(HUMAN_SOLDIER));
+        if (!placesAtOnce) wait(7);
+        tap(placesAtOnce ? cell(2, 2) : find(LESSON_HAND).at);
+        ASSERT_EQ(lessonStep(), 4);
+        wait(7);
+        EXPECT_FALSE(isDark());
+        EXPECT_FALSE(sees(LESSON_HAND));
+        shutDown();
+    }
 }
 
 TEST_F(Lessons, GemLessonDoesNotHoldAPlayerWhoHasTheIronAlready) {
