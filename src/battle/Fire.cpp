@@ -90,7 +90,7 @@ void _GamePlayLayer::checkForcollisionWithWeapon() {
             weapon->side == SIDE_DEFENDER ? hitZombie(*weapon) : hitDefender(*weapon) || hitHero(*weapon);
         if (hasHit) spent.push_back(weapon);
     }
-    for (WeaponLayer* weapon : spent) weapon->removeFromPlay();
+    for (WeaponLayer* weapon : spent) weapon->removeObjectFromCorrespondingArrayOnGamePlay();
 }
 
 bool _GamePlayLayer::hitZombie(WeaponLayer& weapon) {

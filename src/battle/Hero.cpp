@@ -102,7 +102,7 @@ void _GamePlayLayer::checkForHeroCollisionWithZombie() {
 
 void _GamePlayLayer::startHeroContact(Zombie& zombie) {
     heroLayer->arrayOfCollidingZombies.emplace_back(&zombie);
-    zombie.stopWalking();
+    zombie.stopActionByTag(Zombie::eZOMBIE_WALK_ACTION_TAG);
     zombie.startCollisionAttackAnimation();
     explodeSoonIfBomb(zombie);
     if (!zombie.earthquakeStarNode) {

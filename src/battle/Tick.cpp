@@ -73,7 +73,7 @@ void _GamePlayLayer::resolveContactsOf(Humans& unit) {
 }
 
 void _GamePlayLayer::startBiting(Zombie& zombie, Humans& unit) {
-    zombie.stopWalking();
+    zombie.stopActionByTag(Zombie::eZOMBIE_WALK_ACTION_TAG);
     zombie.collidingHumanRow = unit.rowNum;
     zombie.collidingHumanColumn = unit.columnNum;
     arrayOfCollidingHumans.emplace_back(&unit);

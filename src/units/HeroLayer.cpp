@@ -7,6 +7,7 @@
 namespace qdr {
 namespace {
 
+constexpr const char* standAnimationName = "stand";
 constexpr int FIRST_LEVEL_WITH_SPECIALS = 4;
 constexpr float REBIRTH_DELAY = 45;
 
@@ -31,7 +32,7 @@ HeroLayer::HeroLayer(HeroType type, int row, int column, const Style& style)
     skeleton = addChildAt(Skeleton::create(heroInfo(type).skeleton), pointAt(0.5, 0));
     skeleton->setContentSize(style.skeletonSize);
     skeleton->scaleToHeight(bodyHeight);
-    skeleton->setAnimation("stand", true);
+    skeleton->setAnimation(standAnimationName, true);
 
     selectionSkeleton = addHiddenAura("hero_selection", pointAt(0.5, -0.5), -1);
     powerSkeleton = addPowerGlow();
@@ -68,7 +69,7 @@ void HeroLayer::resetCollisionAttackAction() {
     if (!isAlive) return;
     isCollisionAttackRunning = false;
     unschedule(&HeroLayer::runCollisionSkeletonAnimation);
-    skeleton->setAnimation("stand", true);
+    skeleton->setAnimation(standAnimationName, true);
 }
 
 void HeroLayer::makeSpecialCollisionAttackEffectforHero() {

@@ -7,7 +7,7 @@ namespace {
 
 struct Look {
     const char* skeleton;
-    float timeScale;
+    float skeletonTimeScale;
     Size skeletonSize;
     double scale;
     // In fractions of the unit's box.
@@ -56,7 +56,7 @@ Humans::Humans(HumanType type)
     skeleton = addChildAt(Skeleton::create(look.skeleton), pointAt(look.feet.x, look.feet.y));
     skeleton->setContentSize(look.skeletonSize);
     skeleton->setScale(scale);
-    skeleton->setTimeScale(look.timeScale);
+    skeleton->setTimeScale(look.skeletonTimeScale);
     skeleton->setAnimation(standAnimationName, true);
     // A gunner starts his attack and at once his stand, so the one blends into the other over its whole length.
     skeleton->setMix(attackAnimationName, standAnimationName, skeleton->getAnimationDuration(attackAnimationName));

@@ -55,7 +55,9 @@ private:
     Ref<WeaponLayer> shootCommandoWeapon();
     Ref<WeaponLayer> fireOnAirEnemyUnit(Vec2 target);
     Ref<WeaponLayer> makeGunShot(const std::string& image, double height, Vec2 muzzle, int z);
-    void runShootBulletAction(WeaponLayer& shot, float wait, double screenWidthsPerSecond);
+    void runShootBulletAction(WeaponLayer& shot);
+    void runCommandoShootWeaponAction(WeaponLayer& shot);
+    void fireAlongRow(WeaponLayer& shot, float wait, double screenWidthsPerSecond);
     void fireBulletOnAirUnit(WeaponLayer& shot, Vec2 target);
     void reload(Node& timer, float seconds);
     void resetHumanFiringFlag() { isFiring = false; }

@@ -19,9 +19,6 @@ constexpr float SHELL_LOADING_TIME = 1.4f;
 constexpr float SHELL_FLIGHT_TIME = 1.5f;
 constexpr float SHELL_ARC_HEIGHT = 150;
 
-// In fractions of the anti-aircraft gun's box, from its bottom left corner.
-constexpr Vec2 TURRET_PIVOT{0.55, 0.77};
-
 float scaledWidth(const Node& node) {
     return node.getContentSize().width * node.getScaleX();
 }
@@ -55,20 +52,21 @@ Ref<WeaponLayer> Humans::globalAttack(Vec2 target) {
 
 Ref<WeaponLayer> Humans::shootBullets() {
     auto shot = makeGunShot("soldier_bullet.png", BULLET_HEIGHT * screenHeight(), pointAt(0.8, 0.48), 0);
-    runShootBulletAction(*shot, 0.15, BULLET_SPEED);
+    runShootBulletAction(*shot);
     return shot;
 }
 
 Ref<WeaponLayer> Humans::shootCommandoWeapon() {
     const double halfOfBody = skeleton->getContentSize().height * 0.5 * skeleton->getScaleY();
     auto shot = makeGunShot("commando_fire_ball.png", halfOfBody, pointAt(0.77, 0.4), 2);
-    runShootBulletAction(*shot, 0.1, FIRE_BALL_SPEED);
+    runCommandoShootWeaponAction(*shot);
     return shot;
 }
 
 Ref<WeaponLayer> Humans::fireOnAirEnemyUnit(Vec2 target) {
     auto shot = makeGunShot("pea_ball.png", BULLET_HEIGHT * screenHeight(), pointAt(1.3, 0.32), 2);
-    const Vec2 pivot = getBoundingBox().origin() + pointAt(TURRET_PIVOT.x, TURRET_PIVOT.y);
+    const Vec2 weaponOffset = pointAt(0.55, 0.77);
+    const Vec2 pivot = getBoundingBox().origin() + weaponOffset;
     const float angle = Common::findAngleToRotate(pivot, target);
     skeleton->setBoneRotation("top_wrapper", angle);
     shot->setPosition(shot->getPosition().rotatedAbout(pivot, angle));
@@ -91,7 +89,15 @@ Ref<WeaponLayer> Humans::makeGunShot(const std::string& image, double height, Ve
     return shot;
 }
 
-void Humans::runShootBulletAction(WeaponLayer& shot, float wait, double screenWidthsPerSecond) {
+void Humans::runShootBulletAction(WeaponLayer& shot) {
+    fireAlongRow(shot, 0.15, BULLET_SPEED);
+}
+
+void Humans::runCommandoShootWeaponAction(WeaponLayer& shot) {
+    fireAlongRow(shot, 0.1, FIRE_BALL_SPEED);
+}
+
+void Humans::fireAlongRow(WeaponLayer& shot, float wait, double screenWidthsPerSecond) {
     playAttackAnimation();
     skeleton->setAnimation(standAnimationName, true);
     flyStraight(shot, wait, {screenWidth() + scaledWidth(shot), shot.getPosition().y}, screenWidthsPerSecond);

@@ -22,10 +22,10 @@ WeaponLayer::WeaponLayer(const std::string& image, UnitSide side, int weaponType
 
 void WeaponLayer::launch(const Action& flight, int actionTag) {
     if (Common::arrayOfWeapon) Common::arrayOfWeapon->emplace_back(this);
-    runAction(sequence(flight, call([this] { removeFromPlay(); })), actionTag);
+    runAction(sequence(flight, call([this] { rangedWeaponReachedDestination(); })), actionTag);
 }
 
-void WeaponLayer::removeFromPlay() {
+void WeaponLayer::removeObjectFromCorrespondingArrayOnGamePlay() {
     removeFromParent();
     if (Common::arrayOfWeapon) std::erase(*Common::arrayOfWeapon, this);
 }

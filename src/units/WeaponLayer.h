@@ -16,7 +16,7 @@ public:
 
     // Joins `Common::arrayOfWeapon` and runs the flight, at whose end it leaves the game.
     void launch(const Action& flight, int actionTag = NO_TAG);
-    void removeFromPlay();
+    void removeObjectFromCorrespondingArrayOnGamePlay();
     // Makes a mortar shell turn its nose along its arc. Other projectiles ignore it.
     void scheduleTickAndSetEndPosition(Vec2 landingPoint);
 
@@ -33,6 +33,7 @@ public:
     float damageFactor = 1;
 
 private:
+    void rangedWeaponReachedDestination() { removeObjectFromCorrespondingArrayOnGamePlay(); }
     void tick(float);
 
     int tickCount = 0;

@@ -34,11 +34,11 @@ const ZombieStats* findZombieByWord(std::string_view levelWord) {
 }
 
 Zombie::Zombie(ZombieType type, int row)
-    : Unit(SIDE_ZOMBIE, statsOf(type).health, 0.98),
+    : Unit(SIDE_ZOMBIE, statsOf(type).maxHealth, 0.98),
       stats(statsOf(type)),
       zombieType(type),
       layerType(type == ZOMBIE_HELICOPTER ? ZOMBIE_LAYER_AIR : ZOMBIE_LAYER_GROUND),
-      speed(static_cast<float>(screenWidth() * stats.speed / 120)) {
+      speed(static_cast<float>(screenWidth() * stats.speedFactor / 120)) {
     rowNum = row;
     setPosition({field::width() + 0.1 * field::cellWidth(), field::cornerOf({row, 0}).y});
     intializeAndRunSkeletonAnimation();
@@ -50,6 +50,11 @@ void Zombie::intializeAndRunSkeletonAnimation() {
     skeleton = addChildAt(Skeleton::create(stats.skeleton), pointAt(0.5, 0));
     skeleton->setScale(screenHeight() * 0.12 * stats.skeletonScaleFactor);
     animate(idleAnimationName, stats.idleTimeScale, true);
+    // A blow lands at the end of its loop, which therefore opens on the follow-through, far from any pose of the walk.
+    if (!isAirborne() && zombieType != ZOMBIE_BOMB) {
+        skeleton->setMix(walkAnimationName, collisionAttackAnimationName, CROSS_FADE);
+        skeleton->setMix(collisionAttackAnimationName, walkAnimationName, CROSS_FADE);
+    }
     initTextSkeleton();
     addShadow({0.25 * height, 0}, 0.5);
 }
@@ -72,9 +77,9 @@ void Zombie::moveZombieTowardsDestination() {
     runAction(moveTo((getPosition().x - destination.x) / speed, destination), eZOMBIE_WALK_ACTION_TAG);
 }
 
-void Zombie::stopWalking() {
-    zombieMovingFlag = false;
-    stopActionByTag(eZOMBIE_WALK_ACTION_TAG);
+void Zombie::stopActionByTag(int actionTag) {
+    if (actionTag == eZOMBIE_WALK_ACTION_TAG) zombieMovingFlag = false;
+    Unit::stopActionByTag(actionTag);
 }
 
 int Zombie::decreaseZombieHealth(int damage) {

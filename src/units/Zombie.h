@@ -12,14 +12,14 @@ struct ZombieStats {
     ZombieType type;
     std::string_view levelWord;
     const char* skeleton;
-    int health;
+    int maxHealth;
     int collisionDamage;
     // Seconds between two bites on the hero. Bites on a defender follow the attack animation instead.
     float heroBiteInterval;
     int rangedDamage;
     float rangedAttackInterval;
     // Screen widths in two minutes.
-    double speed;
+    double speedFactor;
     float skeletonScaleFactor;
     // In screen heights.
     double healthBarHeight;
@@ -55,7 +55,8 @@ public:
 
     // Does nothing while it walks already.
     void moveZombieTowardsDestination();
-    void stopWalking();
+    // Stopping the walk also clears `zombieMovingFlag`.
+    void stopActionByTag(int actionTag);
     int decreaseZombieHealth(int damage);
 
     // Calls `decide` at the kind's interval from now on. Does nothing for a kind that does not throw.
@@ -92,6 +93,8 @@ public:
     Node* earthquakeStarNode = nullptr;
 
 protected:
+    static constexpr float CROSS_FADE = 0.2f;
+
     Zombie(ZombieType type, int row);
 
     // A frozen zombie keeps its block of ice, and takes only the time scale.

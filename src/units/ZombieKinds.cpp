@@ -10,8 +10,6 @@ constexpr ThrowingZombie::Throw SHELL{"commando_fire_ball.png", {-0.2, 0.5}, 0.4
 constexpr ThrowingZombie::Throw BALL_AND_CHAIN{"jail_zombie_weapon.png", {0, 0.95}, 0.5, 2, 1, 1 / 7.0};
 constexpr ThrowingZombie::Throw MISSILE{"air_bomber_bullet.png", {-0.2, 0.52}, 0.6, 1.5, 2, 0};
 
-constexpr float CROSS_FADE = 0.2f;
-
 }  // namespace
 
 Ref<Zombie> makeZombie(ZombieType type, int row) {
@@ -46,14 +44,11 @@ ThrowingZombie::ThrowingZombie(ZombieType type, int row, const Throw& style)
     : Zombie(type, row),
       style(style),
       throwDelay(static_cast<float>(skeleton->getAnimationDuration(rangedAttackAnimationName) * style.release)) {
-    if (isAirborne()) return;
-    skeleton->setMix(rangedAttackAnimationName, walkAnimationName, CROSS_FADE);
-    skeleton->setMix(walkAnimationName, rangedAttackAnimationName, CROSS_FADE);
-    skeleton->setMix(rangedAttackAnimationName, rangedAttackAnimationName, CROSS_FADE);
+    if (!isAirborne()) skeleton->setMix(rangedAttackAnimationName, rangedAttackAnimationName, CROSS_FADE);
 }
 
 void ThrowingZombie::startRangeFireSkeletonAnimation(Battlefield& battle) {
-    stopWalking();
+    stopActionByTag(eZOMBIE_WALK_ACTION_TAG);
     animate(rangedAttackAnimationName, style.rangedAttackTimeScale, false);
     if (throwDelay == 0) return createAndThrowWeapon(battle);
     runAction(after(throwDelay / style.rangedAttackTimeScale,

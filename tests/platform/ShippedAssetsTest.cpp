@@ -26,6 +26,28 @@ protected:
         return paths;
     }
 
+    // The loudest sample that reaches the device, up to a moment after the first that is not silent.
+    int peakOf(const std::function<void(Audio&)>& play) {
+        const fs::path output = temporaryFolder() / "output.raw";
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+        const auto peakSoFar = [&] {
+            std::ifstream samples(output, std::ios::binary);
+            int peak = 0;
+            for (std::int16_t sample = 0; samples.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
+                peak = std::max(peak, std::abs(sample));
+            }
+            return peak;
+        };
+        platform::SdlAudio audio(files);
+        play(audio);
+        for (int tries = 0; tries < 3000 && peakSoFar() == 0; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return peakSoFar();
+    }
+
     platform::SdlFiles files;
 };
 
@@ -53,27 +75,26 @@ TEST_F(ShippedAssets, EveryAnimationShowsSomethingOfASaneSize) {
 }
 
 TEST_F(ShippedAssets, SoundsDecodeAndReachTheDeviceAndAMissingOneIsSkipped) {
-    const fs::path output = temporaryFolder() / "output.raw";
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
-    const auto hasMadeSound = [&] {
-        std::ifstream samples(output, std::ios::binary);
-        return std::any_of(std::istreambuf_iterator(samples), {}, [](char byte) { return byte != 0; });
-    };
-    {
-        platform::SdlAudio audio(files);
+    const int peak = peakOf([](Audio& audio) {
         audio.playEffect("none.mp3");
         for (const std::string& sound : filesOfType(".mp3")) {
             audio.playEffect(sound);
             audio.unloadEffect(sound);
         }
         audio.playMusic("audio/gameplay.mp3", true);
-        for (int tries = 0; tries < 3000 && !hasMadeSound(); ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-    EXPECT_TRUE(hasMadeSound());
+    });
+    EXPECT_GT(peak, 0);
     EXPECT_EQ(takeErrors(), Strings{"Cannot play none.mp3: the sound is missing or damaged"});
+}
+
+TEST_F(ShippedAssets, AnEffectStartedManyTimesAtOnceDoesNotClip) {
+    const int peak = peakOf([](Audio& audio) {
+        audio.preloadEffect("audio/fire_arrow_hit_sound.mp3");
+        audio.unloadEffect("audio/fire_arrow_hit_sound.mp3");
+        for (int copy = 0; copy < 20; ++copy) audio.playEffect("audio/fire_arrow_hit_sound.mp3");
+    });
+    EXPECT_GT(peak, 0);
+    EXPECT_LT(peak, INT16_MAX);
 }
 
 TEST_F(ShippedAssets, PlaySilentlyWithoutASoundDevice) {

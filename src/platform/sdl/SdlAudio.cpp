@@ -3,16 +3,23 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <chrono>
 #include <map>
+#include <utility>
 
 #include "engine/Log.h"
 
 namespace platform {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int SAMPLE_RATE = 44100;
 constexpr int BUFFER_SAMPLES = 1024;
-constexpr int CHANNELS = 64;
+// The mixer simply adds sounds up, and a battle can start twenty copies of one effect in a frame. Copies that start in
+// the same buffer would only be one louder copy, so they must be further apart than a buffer is long.
+constexpr std::chrono::milliseconds MIN_GAP{30};
+constexpr int MAX_COPIES = 3;
 // A larger file is a tune. Decoded it would take megabytes, so that waits until it is really played as an effect.
 constexpr std::uintmax_t MAX_PRELOAD_BYTES = 128 * 1024UL;
 
@@ -29,7 +36,7 @@ void reportUnplayable(const std::string& path) {
 
 class SdlAudio::Mixer {
 public:
-    explicit Mixer(const SdlFiles& files) : files(files) { Mix_AllocateChannels(CHANNELS); }
+    explicit Mixer(const SdlFiles& files) : files(files) {}
 
     void playMusic(const std::string& path, bool loop) {
         music.reset(Mix_LoadMUS(locate(path).c_str()));
@@ -42,27 +49,47 @@ public:
         if (std::filesystem::file_size(locate(path), error) <= MAX_PRELOAD_BYTES || error) effect(path);
     }
 
-    // When every channel is busy, the sound that has played longest makes way.
     void playEffect(const std::string& path) {
-        Mix_Chunk* chunk = effect(path);
-        if (chunk && Mix_PlayChannel(-1, chunk, 0) < 0) Mix_PlayChannel(Mix_GroupOldest(-1), chunk, 0);
+        Effect& sound = effect(path);
+        const Clock::time_point now = Clock::now();
+        if (!sound.chunk || now < sound.nextStart) return;
+        sound.nextStart = now + MIN_GAP;
+        Mix_PlayChannel(sound.firstChannel + sound.nextCopy, sound.chunk.get(), 0);
+        sound.nextCopy = (sound.nextCopy + 1) % MAX_COPIES;
     }
 
-    void unloadEffect(const std::string& path) { effects.erase(path); }
+    void unloadEffect(const std::string& path) {
+        const auto found = effects.find(path);
+        if (found != effects.end()) found->second = {.firstChannel = found->second.firstChannel};
+    }
 
 private:
+    // It has channels of its own and takes them in turn, so its oldest copy makes way for a new one.
+    struct Effect {
+        int firstChannel = 0;
+        int nextCopy = 0;
+        Clock::time_point nextStart{};
+        bool isLoaded = false;
+        // Null when the file could not be read.
+        std::unique_ptr<Mix_Chunk, Free> chunk{};
+    };
+
     std::string locate(const std::string& path) const { return files.locate(path).value_or(""); }
 
-    Mix_Chunk* effect(const std::string& path) {
+    Effect& effect(const std::string& path) {
         const auto [entry, isNew] = effects.try_emplace(path);
-        if (isNew) entry->second.reset(Mix_LoadWAV(locate(path).c_str()));
-        if (isNew && !entry->second) reportUnplayable(path);
-        return entry->second.get();
+        Effect& sound = entry->second;
+        if (isNew)
+            sound.firstChannel = Mix_AllocateChannels(static_cast<int>(effects.size()) * MAX_COPIES) - MAX_COPIES;
+        if (std::exchange(sound.isLoaded, true)) return sound;
+        sound.chunk.reset(Mix_LoadWAV(locate(path).c_str()));
+        if (!sound.chunk) reportUnplayable(path);
+        return sound;
     }
 
     const SdlFiles& files;
     std::unique_ptr<Mix_Music, Free> music;
-    std::map<std::string, std::unique_ptr<Mix_Chunk, Free>> effects;
+    std::map<std::string, Effect> effects;
 };
 
 SdlAudio::~SdlAudio() {
