@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <set>
 
 #include "app/CustomMenuItemImage.h"
+#include "support/Sight.h"
 
 // The leak check can crash on the thread-local storage of a graphics driver that was loaded at run time.
 // NOLINTNEXTLINE(bugprone-reserved-identifier)
@@ -82,7 +82,7 @@ std::vector<SeenNode> GameTest::findAll(std::string_view name) const {
 
 SeenNode GameTest::find(std::string_view name) const {
     const std::vector<SeenNode> nodes = findAll(name);
-    if (nodes.empty()) throw std::runtime_error("Cannot see " + std::string(name) + ". " + describeScreen());
+    if (nodes.empty()) throw std::runtime_error("Cannot see " + std::string(name) + ". " + Sight(*this).describe());
     return nodes.back();
 }
 
@@ -103,7 +103,7 @@ void GameTest::click(engine::Vec2 point) {
 double GameTest::waitUntil(const std::function<bool()>& isDone, double timeout) {
     double waited = 0;
     for (; !isDone(); waited += engine::director().getFrameInterval()) {
-        if (waited >= timeout) throw std::runtime_error("Waited in vain. " + describeScreen());
+        if (waited >= timeout) throw std::runtime_error("Waited in vain. " + Sight(*this).describe());
         step();
     }
     return waited;
@@ -131,14 +131,6 @@ void GameTest::sortEvents() {
             untaken[event.kind].push_back(joined(event));
         }
     }
-}
-
-std::string GameTest::describeScreen() const {
-    std::set<std::string> names;
-    for (const SeenNode& seen : see()) names.insert(seen.name);
-    std::string description = "On the screen:";
-    for (const std::string& name : names) description.append(" [").append(name).append("]");
-    return description;
 }
 
 }  // namespace qdr

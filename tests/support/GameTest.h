@@ -76,7 +76,6 @@ public:
 private:
     void sortEvents();
     Strings take(Event::Kind kind);
-    std::string describeScreen() const;
 
     int nodesBefore = engine::Node::liveCount();
     std::filesystem::path folder;
