@@ -241,7 +241,7 @@ private:
     // Gems
     void dropIronFromSky();
     void throwIronFromMiner(Humans& miner);
-    IronLayer& addIronAt(Vec2 centre);
+    IronLayer& addIronAt(Vec2 centre, float lifetime = 10);
     void checkForIronTapping(IronLayer& gem);
     void forgetIron(IronLayer& gem);
     void animateIronToMagnetZombie();

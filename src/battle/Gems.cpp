@@ -6,11 +6,6 @@
 #include "overlays/TutorialLayer.h"
 
 namespace qdr {
-namespace {
-
-constexpr float GEM_LIFETIME = 10;
-
-}  // namespace
 
 void _GamePlayLayer::produceIron(Humans* miner) {
     if (isLevelCompleted || (tutorialLayer && !tutorialLayer->isIronProduceStarted)) return;
@@ -18,7 +13,7 @@ void _GamePlayLayer::produceIron(Humans* miner) {
     dropIronFromSky();
 }
 
-// Each gem sets the timer of the next.
+// Each gem sets the timer of the next, and its own to the shortest of those waits.
 void _GamePlayLayer::dropIronFromSky() {
     const auto width = static_cast<float>(screenWidth());
     Vec2 position{Common::getRandomNumber(0.3f * width, 0.9f * width), 0.9 * screenHeight()};
@@ -30,13 +25,13 @@ void _GamePlayLayer::dropIronFromSky() {
     } else if (tutorialLayer->tutorialLevel == TutorialLayer::MINER_LESSON && !tutorialLayer->isSwipeHintShown) {
         // A quick scatter that hangs in the air, to be swiped.
         const float tenthsAcross = Common::getRandomNumber(3, 8);
-        addIronAt(screenPoint(tenthsAcross / 10, Common::getRandomNumber(6, 9) / 10));
+        addIronAt(screenPoint(tenthsAcross / 10, Common::getRandomNumber(6, 9) / 10), 1);
         wait = Common::getRandomNumber(1, 2) / 2;
     } else {
         if (tutorialLayer->tutorialLevel == TutorialLayer::SOLDIER_LESSON && tutorialLayer->ironProduceCount == 1) {
             position = screenPoint(0.45, 0.9);
         }
-        addIronAt(position).animteIronFromTop(70);
+        addIronAt(position, 5).animteIronFromTop(70);
         wait = Common::getRandomNumber(5, 8);
     }
     runAction(after(wait, [this] { produceIron(nullptr); }));
@@ -49,9 +44,9 @@ void _GamePlayLayer::throwIronFromMiner(Humans& miner) {
     miner.produceIronAfter(tutorialLayer ? Common::getRandomNumber(3, 5) : Common::getRandomNumber(10, 15));
 }
 
-IronLayer& _GamePlayLayer::addIronAt(Vec2 centre) {
+IronLayer& _GamePlayLayer::addIronAt(Vec2 centre, float lifetime) {
     IronLayer& gem = *addChild(arrayOfProducedIron.emplace_back(IronLayer::create(centre)), 1);
-    gem.runAction(after(GEM_LIFETIME, [this, &gem] { checkForIronTapping(gem); }));
+    gem.runAction(after(lifetime, [this, &gem] { checkForIronTapping(gem); }));
     return gem;
 }
 

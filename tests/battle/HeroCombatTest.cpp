@@ -39,7 +39,7 @@ TEST_F(HeroCombat, ShootersFireEveryTwoSecondsAlongTheirRow) {
         engage(type);
         const Zombies zombies = fight({{"motaZombie", 2, 6}, {"motaZombie", 3, 4}});
         for (int shot = 0; shot < 7; ++shot) EXPECT_EQ(nextLoss(*zombies[0]), damage);
-        EXPECT_NEAR(waitUntil([&] { return zombies[0]->health < 500 - 7 * damage; }), 2, 0.05);
+        EXPECT_NEAR(waitUntil([&, before = zombies[0]->health] { return zombies[0]->health < before; }), 2, 0.05);
         EXPECT_TRUE(isUnhurt(*zombies[1]));
         shutDown();
     }

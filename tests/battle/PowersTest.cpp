@@ -112,8 +112,8 @@ TEST_F(Powers, FreezeStopsTheGroundAndTheNukeKillsAllThatHaveEntered) {
 
 TEST_F(Powers, StrikesReachEveryCellOnEveryScreen) {
     std::vector<Arrival> everywhere;
-    for (int cell = 0; cell < field::ROWS * field::COLUMNS; ++cell) {
-        everywhere.push_back({"motaZombie", cell % field::ROWS, cell / field::ROWS + 0.7});
+    for (int row = 0; row < field::ROWS; ++row) {
+        for (int column = 0; column < field::COLUMNS; ++column) everywhere.push_back({"motaZombie", row, column + 0.7});
     }
     for (const Size size : DESIGN_SIZES) {
         for (const auto& [type, bombDamage] : {std::pair{POWER_AIR_STRIKE, 10}, std::pair{POWER_BOOMER_STRIKE, 15}}) {
