@@ -63,7 +63,7 @@ void _GamePlayLayer::appearHeroOnNewGrid(GamePlayGrid& cell) {
     setHeroSelectionSpriteVisibleFalse();
 }
 
-void _GamePlayLayer::standHeroOn(GamePlayGrid& cell) {
+void _GamePlayLayer::standHeroOn(GamePlayGrid& cell) const {
     heroLayer->rowNum = cell.rowNum;
     heroLayer->columnNum = cell.columnNum;
     heroLayer->setPosition(field::centerOf({cell.rowNum, cell.columnNum}));
@@ -71,7 +71,7 @@ void _GamePlayLayer::standHeroOn(GamePlayGrid& cell) {
     cell.occupy(heroLayer->heroType, nullptr);
 }
 
-void _GamePlayLayer::setHeroSelectionSpriteVisibleFalse() {
+void _GamePlayLayer::setHeroSelectionSpriteVisibleFalse() const {
     if (heroLayer) heroLayer->selectionSkeleton->setVisible(false);
 }
 
@@ -118,16 +118,16 @@ void _GamePlayLayer::startHeroContact(Zombie& zombie) {
         zombie.getTag() + HERO_MELEE_ACTION_TAG_OFFSET);
 }
 
-void _GamePlayLayer::endHeroContact(Zombie& zombie) {
+void _GamePlayLayer::endHeroContact(Zombie& zombie) const {
     heroLayer->stopActionByTag(zombie.getTag() + HERO_MELEE_ACTION_TAG_OFFSET);
     std::erase(heroLayer->arrayOfCollidingZombies, &zombie);
 }
 
-void _GamePlayLayer::endHeroMelee() {
+void _GamePlayLayer::endHeroMelee() const {
     if (heroLayer && heroLayer->isCollisionAttackRunning) heroLayer->resetCollisionAttackAction();
 }
 
-void _GamePlayLayer::updateHeroHealth(int damage) {
+void _GamePlayLayer::updateHeroHealth(int damage) const {
     if (heroLayer->isAlive && heroLayer->decreaseHeroHealth(damage) > 0)
         addHitFlash(*gamePlayGridLayer, heroLayer->getPosition());
 }
