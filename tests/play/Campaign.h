@@ -1,10 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 #include "app/Common.h"
 #include "battle/LevelFile.h"
+#include "support/Player.h"
 
 namespace qdr {
 
@@ -25,6 +27,12 @@ inline std::vector<LevelEntry> readLevel(int level) {
 inline int zombiesIn(int level) {
     return static_cast<int>(
         std::ranges::count_if(readLevel(level), [](const LevelEntry& entry) { return entry.zombie.has_value(); }));
+}
+
+// For whoever tunes the levels.
+inline void printResult(int level, const BattleResult& result) {
+    std::printf("Level %2d, %2d zombies: %s after %3.0f s, %d row mines spent\n", level, zombiesIn(level),
+                result.isWon ? "won " : "lost", result.seconds, result.rowMinesSpent);
 }
 
 }  // namespace qdr

@@ -38,6 +38,7 @@ TEST_P(Campaign, IsWonFromAnEmptySave) {
 
         const int powerUps = powerUpsOwned();
         const BattleResult result = player.playBattle();
+        printResult(level, result);
         ASSERT_TRUE(result.isWon);
         EXPECT_EQ(powerUps - powerUpsOwned(), level == 1 ? 1 : 0) << "Only level 1's hint asks for a power-up";
 
@@ -52,8 +53,9 @@ TEST_P(Campaign, IsWonFromAnEmptySave) {
     EXPECT_EQ(stored(key::GOLD_COLLECTED), earnings);
     EXPECT_EQ(stored(key::GOLD), earnings + BONUSES_OF_THE_LAST_LEVELS + FIRST_DAILY_REWARD);
     for (const Achievement& each : ACHIEVEMENTS) {
-        // The others take a purchase, or levels played again for their gold.
-        const bool isDue = each.counterKey != std::string(key::HEROES_BOUGHT) && each.goal <= earnings;
+        // These two kinds take a purchase, or levels played again for their gold.
+        const std::string_view counter = each.counterKey;
+        const bool isDue = counter != key::HEROES_BOUGHT && (counter != key::GOLD_COLLECTED || each.goal <= earnings);
         EXPECT_EQ(each.status(), isDue ? AchievementStatus::Reached : AchievementStatus::Open) << each.title;
     }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "support/HandFollower.h"
 #include "support/Tactics.h"
 
 namespace qdr {
@@ -15,16 +16,14 @@ constexpr double GEM_FLIGHT_SECONDS = 0.75;
 constexpr double MAP_READING_SECONDS = 1.2;
 constexpr double ATTENTION_CYCLE_SECONDS = 40;
 
-constexpr const char* ARROW = "help_arrow.png";
+constexpr const char* HELP_ARROW = "help_arrow.png";
 constexpr const char* COIN_BAG = "potli.png";
 constexpr const char* NEWEST_LEVEL = "level_current.png";
 constexpr const char* DEFEAT = "defeat_text.png";
 
-// Whatever is on top comes first, as what lies under a popup is seen too.
-constexpr std::array WAYS_ON{
-    "thanks_button.png", "collect_btn.png", "NOT NOW", "NO", "RESUME", "REPLAY", "CONTINUE", "BACK", "START", COIN_BAG,
-    "play_btn_home.png", NEWEST_LEVEL,
-};
+constexpr std::array DIALOG_BUTTONS{"thanks_button.png", "collect_btn.png", "NOT NOW", "NO", "RESUME"};
+// A popup's come first, as what lies under it is seen too.
+constexpr std::array WAYS_ON{"REPLAY", "CONTINUE", "BACK", "START", COIN_BAG, "play_btn_home.png", NEWEST_LEVEL};
 
 Vec2 onScreen(field::Cell cell) {
     return field::origin() + field::centerOf(cell);
@@ -45,8 +44,11 @@ const SeenNode* firstPowerUp(const Sight& sight, bool isGift) {
 
 // Null in the thick of a battle, and on a screen that has nothing to press yet.
 const SeenNode* findWayOn(const Sight& sight) {
+    for (auto seen = sight.all().rbegin(); seen != sight.all().rend(); ++seen) {
+        if (std::ranges::count(DIALOG_BUTTONS, seen->name) > 0) return &*seen;
+    }
     if (sight.has("level_cleard.png") && !sight.has("right_tick.png")) return firstPowerUp(sight, true);
-    if (sight.has(ARROW) && !sight.has("collect_btn.png") && !sight.has("RESUME")) {
+    if (sight.has(HELP_ARROW)) {
         if (const SeenNode* achievements = sight.find("map_reward_button.png")) return achievements;
         if (isInBattle(sight)) return firstPowerUp(sight, false);
     }
@@ -88,10 +90,10 @@ BattleResult Player::playBattle() {
 }
 
 void Player::followLesson(const Sight& sight) {
-    if (const SeenNode* hand = sight.find("demo_animation")) return touch(hand->at);
+    if (const SeenNode* hand = sight.find(LESSON_HAND)) return touch(hand->at);
     const std::vector<Vec2> gems = BattleSight(sight).gems;
     if (gems.empty()) return pass(habits.secondsATouch);
-    if (!sight.has(ARROW)) return collect(gems.front());
+    if (!sight.has(SWIPE_HAND)) return collect(gems.front());
     game.drag({0.1 * screenWidth(), gems.front().y}, {0.9 * screenWidth(), gems.front().y});
     pass(habits.secondsATouch);
 }
