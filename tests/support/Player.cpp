@@ -93,8 +93,10 @@ void Player::followLesson(const Sight& sight) {
     if (const SeenNode* hand = sight.find(LESSON_HAND)) return touch(hand->at);
     const std::vector<Vec2> gems = BattleSight(sight).gems;
     if (gems.empty()) return pass(habits.secondsATouch);
-    if (!sight.has(SWIPE_HAND)) return collect(gems.front());
-    game.drag({0.1 * screenWidth(), gems.front().y}, {0.9 * screenWidth(), gems.front().y});
+    // Each in turn, because a lesson that holds the battle still leaves a collected gem hanging in the air.
+    const Vec2 gem = gems[lessonGemsTried++ % gems.size()];
+    if (!sight.has(SWIPE_HAND)) return collect(gem);
+    game.drag({0.1 * screenWidth(), gem.y}, {0.9 * screenWidth(), gem.y});
     pass(habits.secondsATouch);
 }
 

@@ -59,6 +59,7 @@ private:
     Harness& game;
     Habits habits;
     double clock = 0;
+    std::size_t lessonGemsTried = 0;
 };
 
 }  // namespace qdr

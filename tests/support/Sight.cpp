@@ -103,7 +103,7 @@ void BattleSight::noticeFigure(const SeenNode& figure) {
     if (figure.name == "god_mine" && isStanding) ++rowMines;
 
     if (const auto type = recognise(DEFENDERS, figure.name)) {
-        const bool isSpentMine = (type == HUMAN_LAND_MINE || type == HUMAN_NITRO_MINE) && !isStanding;
+        const bool isSpentMine = (*type == HUMAN_LAND_MINE || *type == HUMAN_NITRO_MINE) && !isStanding;
         if (!isSpentMine) defenders.push_back({*type, cell});
     }
     if (const auto type = recognise(ENEMIES, figure.name)) {
