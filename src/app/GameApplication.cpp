@@ -17,6 +17,16 @@ Size designSizeFor(Size frame) {
     return {1136, 640};
 }
 
+bool hasLessonsLeft() {
+    return settings().getBool(key::TUTORIAL_ON, true);
+}
+
+// Its large pictures are decoded while the window opens.
+void preloadFirstScene() {
+    if (!hasLessonsLeft()) return director().assets().preloadImages({"home_bg.jpg"});
+    director().assets().preloadImages({"game_screen.jpg", "gameplay_extra.jpg", "game_grid.jpg"});
+}
+
 void setUpScreen() {
     const Size frame = director().platform().window.frameSize();
     const Size design = designSizeFor(frame);
@@ -35,9 +45,10 @@ GraphicsAttributes GameApplication::graphicsAttributes() const {
 }
 
 bool GameApplication::onLaunch() {
+    director().assets().setSearchPaths({"audio", "fonts", "skeletons", "theme1_images", "theme_1"});
+    preloadFirstScene();
     if (!director().platform().window.isOpen() && !director().openWindow("QDR 2")) return false;
     setUpScreen();
-    director().assets().setSearchPaths({"audio", "fonts", "skeletons", "theme1_images", "theme_1"});
 
     if (settings().getInteger(key::DEFAULTS_WRITTEN) == 0) {
         createUserDefaultValues();
@@ -47,8 +58,7 @@ bool GameApplication::onLaunch() {
     Common::isSoundOn = settings().getInteger(key::SOUND_ON);
     startFlurrySession();
 
-    const bool hasLessonsLeft = settings().getBool(key::TUTORIAL_ON, true);
-    director().replaceScene(hasLessonsLeft ? _GamePlayLayer::createScene() : _HomeLayer::createScene());
+    director().replaceScene(hasLessonsLeft() ? _GamePlayLayer::createScene() : _HomeLayer::createScene());
     return true;
 }
 

@@ -28,6 +28,10 @@ std::optional<std::string> Assets::readText(const std::string& name) {
     return files.read(fullPath(name));
 }
 
+void Assets::preloadImages(const std::vector<std::string>& names) {
+    for (const std::string& name : names) media.preloadImage(fullPath(name));
+}
+
 const Image* Assets::image(const std::string& name) {
     const auto [entry, isNew] = images.try_emplace(name);
     if (isNew) entry->second = media.loadImage(fullPath(name));

@@ -24,6 +24,8 @@ public:
     const std::string& fullPath(const std::string& name);
     std::optional<std::string> readText(const std::string& name);
 
+    // For large images, whose decoding would otherwise hold up the scene that is about to show them.
+    void preloadImages(const std::vector<std::string>& names);
     // Null when it could not be loaded.
     const Image* image(const std::string& name);
     const Font* font(const std::string& name);

@@ -59,6 +59,8 @@ class Media {
 public:
     virtual ~Media() = default;
 
+    // A hint that the image will be loaded soon, so that the work can be done meanwhile.
+    virtual void preloadImage(const std::string& path) = 0;
     virtual const Image* loadImage(const std::string& path) = 0;
     virtual const Font* loadFont(const std::string& path) = 0;
 };

@@ -45,6 +45,7 @@ _HomeLayer::_HomeLayer() : Creatable(WHITE) {
     if (settings().getInteger(key::VERSION) < SETTINGS_VERSION) showUpdatePopUp();
     addChild(_SnowLayer::create());
     Common::fetchUnomerBigSurvey(SURVEY_ID);
+    director().assets().preloadImages({"screen_bg.jpg", "map_bg.jpg"});
 }
 
 void _HomeLayer::onKeyReleased(int keyCode) {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "bench/Report.h"
+
 // The machine's speed and load are unknown, so most figures are ratios to a baseline that is measured alongside.
 namespace qdr::bench {
 
@@ -28,21 +30,21 @@ void finishDrawing();
 // What needs a process that has loaded nothing yet runs in a copy of this program, as `qdr-bench --child NAME`.
 class Child {
 public:
-    struct Result {
-        // What the work returned, or gave to `finish`.
-        double figure;
-        double seconds;
-        double peakMegabytes;
+    // The figure is what the work returned, or gave to `finishWith`.
+    struct Result : Report {
+        double seconds = 0;
     };
 
     Child(std::string name, std::function<double()> work);
+    // Another program, which ends in `finishWith`.
+    explicit Child(std::string program) : program(std::move(program)) {}
 
     Result run() const;
     // In the copy.
     [[noreturn]] static void serve(const std::string& name);
-    [[noreturn]] static void finish(double figure);
 
 private:
+    std::string program = "/proc/self/exe";
     std::string name;
 };
 

@@ -112,7 +112,7 @@ std::string hordeOf(int count) {
 
 // With the units that fire most, which keeps the most shots in the air.
 void fillEveryCell(BattleTest& game) {
-    constexpr std::array GUNNERS{HUMAN_SOLDIER, HUMAN_ANTI_AIRCRAFT, HUMAN_SOLDIER, HUMAN_BLACK_COMMANDO};
+    constexpr std::array GUNNERS{HUMAN_SOLDIER, HUMAN_ANTI_AIRCRAFT};
     for (int i = 0; i < field::ROWS * field::COLUMNS; ++i) {
         const auto [row, column] = std::div(i, field::COLUMNS);
         while (!BattleTest::battle().gamePlayGridLayer->getCell({row, column})->isOccupied) {

@@ -7,6 +7,7 @@
 #include "bench/Bench.h"
 #include "platform/desktop/StandInJavaSide.h"
 #include "platform/host/Host.h"
+#include "platform/sdl/SdlAudio.h"
 #include "screens/AchievementsLayer.h"
 #include "screens/EngageHeroLayer.h"
 #include "screens/HomeLayer.h"
@@ -14,6 +15,7 @@
 #include "screens/LoadingLayer.h"
 #include "screens/SpecialPowerShopLayer.h"
 #include "support/BattleTest.h"
+#include "support/Player.h"
 
 namespace qdr::bench {
 namespace {
@@ -25,27 +27,13 @@ double runRealGame() {
     return platform::Host(java).run();
 }
 
-void finishAtFirstFrame() {
-    onFramePresented = [] {
-        finishDrawing();
-        Child::finish(0);
-    };
-}
-
-const Child BARE_WINDOW("bare-window", [] {
-    finishAtFirstFrame();
-    SDL_Init(SDL_INIT_VIDEO);
-    const auto [width, height] = platform::SdlWindow::DEFAULT_SIZE;
-    SDL_Window* window =
-        SDL_CreateWindow("", 0, 0, static_cast<int>(width), static_cast<int>(height), SDL_WINDOW_OPENGL);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
-    return 0.0;
-});
+const Child BARE_WINDOW(platform::assetRoot().parent_path() / "qdr-bare-window");
 
 const Child FIRST_FRAME("first-frame", [] {
-    finishAtFirstFrame();
+    onFramePresented = [] {
+        finishDrawing();
+        finishWith(0);
+    };
     return runRealGame();
 });
 
@@ -72,6 +60,8 @@ double timeSceneChange() {
     director().replaceScene(From::createScene());
     game.wait(2);
     game.render();
+    // As long as the quickest player looks at a screen.
+    std::this_thread::sleep_for(500ms);
     return secondsTaken([&] {
         director().replaceScene(To::createScene());
         game.step();
@@ -111,7 +101,7 @@ const Child MINIMISED("minimised", [] {
         std::this_thread::sleep_for(1s);
         const std::clock_t start = std::clock();
         const double seconds = secondsTaken([] { std::this_thread::sleep_for(10s); });
-        Child::finish(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / seconds);
+        finishWith(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / seconds);
     }).detach();
     return runRealGame();
 });
@@ -120,6 +110,36 @@ void minimised(benchmark::State& state) {
     for ([[maybe_unused]] auto run : state) state.counters["percent_of_a_core"] = 100 * MINIMISED.run().figure;
 }
 BENCHMARK(minimised)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Draws a frame for each second of play, which is enough to bring every picture in.
+const Child CAMPAIGN("campaign", [] {
+    // For its settings of the allocator.
+    const platform::SdlPlatform unused;
+    platform::SdlFiles files;
+    platform::SdlAudio speakers(files);
+    speakers.playMusic("audio/gameplay.mp3", true);
+    Harness game;
+    game.launch();
+    Player player(game);
+    player.onFrame = [&, frame = 0]() mutable {
+        if (++frame % 60 != 0) return;
+        game.render();
+        for (const Event& event : game.takeEvents()) {
+            if (event.kind == Event::Kind::Sound) speakers.playEffect("audio/" + event.subject);
+        }
+    };
+    player.playUntil([] { return settings().getInteger(key::LEVELS_CLEARED) == LAST_LEVEL; }, 10000);
+    return 0.0;
+});
+
+void campaignMemory(benchmark::State& state) {
+    // The campaign is played offscreen, so its baseline must be too. This is why it comes last.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    for ([[maybe_unused]] auto run : state) {
+        state.counters["megabytes_above_bare_window"] = CAMPAIGN.run().peakMegabytes - BARE_WINDOW.run().peakMegabytes;
+    }
+}
+BENCHMARK(campaignMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace qdr::bench

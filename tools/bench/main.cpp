@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,25 +48,19 @@ Child::Result Child::run() const {
         child = fork();
         if (child == 0) {
             dup2(pipeEnds[1], STDOUT_FILENO);
-            execl("/proc/self/exe", "qdr-bench", "--child", name.c_str(), nullptr);
+            execl(program.c_str(), program.c_str(), "--child", name.c_str(), nullptr);
             std::_Exit(EXIT_FAILURE);
         }
         close(pipeEnds[1]);
-        if (read(pipeEnds[0], &result.figure, sizeof result.figure) != sizeof result.figure) std::abort();
+        if (read(pipeEnds[0], static_cast<Report*>(&result), sizeof(Report)) != sizeof(Report)) std::abort();
     });
     close(pipeEnds[0]);
-    rusage usage{};
-    wait4(child, nullptr, 0, &usage);
-    result.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
+    waitpid(child, nullptr, 0);
     return result;
 }
 
 void Child::serve(const std::string& name) {
-    finish(children().at(name)());
-}
-
-void Child::finish(double figure) {
-    std::_Exit(write(STDOUT_FILENO, &figure, sizeof figure) == sizeof figure ? EXIT_SUCCESS : EXIT_FAILURE);
+    finishWith(children().at(name)());
 }
 
 }  // namespace qdr::bench
@@ -75,12 +68,12 @@ void Child::finish(double figure) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "--child") qdr::bench::Child::serve(argv[2]);
 
-    // Away from the player's screen, speakers and save.
+    // Away from the player's speakers and save. Windows are real where there is a display.
     const auto folder = std::filesystem::temp_directory_path() / ("qdr-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     setenv("XDG_DATA_HOME", folder.c_str(), 1);
     setenv("TMPDIR", folder.c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 
     benchmark::Initialize(&argc, argv);

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlMedia.h"
 
+#include <SDL_image.h>
+
 #include <utility>
 
 #include "engine/Log.h"
@@ -19,11 +21,20 @@ Bitmap SdlImage::takePixels() const {
     return {1, 1};
 }
 
+void SdlMedia::preloadImage(const std::string& path) {
+    const std::optional<std::string> file = files.locate(path);
+    if (!file || images.contains(*file) || preloads.contains(*file)) return;
+    // Left to the first load, setting the decoders up would be a race between threads.
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+    preloads[*file] = std::async(std::launch::async, Bitmap::load, *file);
+}
+
 const engine::Image* SdlMedia::loadImage(const std::string& path) {
     const std::optional<std::string> file = files.locate(path);
     if (!file) return nullptr;
     if (const auto known = images.find(*file); known != images.end()) return &known->second;
-    Bitmap pixels = Bitmap::load(*file);
+    auto preload = preloads.extract(*file);
+    Bitmap pixels = preload ? preload.mapped().get() : Bitmap::load(*file);
     if (pixels.isEmpty()) return nullptr;
     return &images.try_emplace(*file, images.size(), *file, std::move(pixels)).first->second;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,11 +31,13 @@ class SdlMedia : public engine::Media {
 public:
     explicit SdlMedia(const SdlFiles& files) : files(files) {}
 
+    void preloadImage(const std::string& path) override;
     const engine::Image* loadImage(const std::string& path) override;
     const engine::Font* loadFont(const std::string& path) override;
 
 private:
     const SdlFiles& files;
+    std::map<std::string, std::future<Bitmap>> preloads;
     std::map<std::string, SdlImage> images;
     std::map<std::string, std::unique_ptr<SdlFont>> fonts;
 };
