@@ -61,7 +61,7 @@ void _GamePlayLayer::removeZombie(Zombie& zombie) {
 }
 
 // Whoever finds the unit at 0 health takes it off the field.
-void _GamePlayLayer::updateHumanHealth(Humans& unit, int damage) const {
+void _GamePlayLayer::updateHumanHealth(Humans& unit, int damage) {
     if (unit.decreaseHumanHealth(damage) > 0) return addHitFlash(*gamePlayGridLayer, unit.getPosition());
     addKaboom(*gamePlayGridLayer, unit.getPosition(), 1.5, 0.3, EFFECT_Z_ORDER);
 }

@@ -203,13 +203,13 @@ private:
     bool hasLiveHero() const { return heroLayer && heroLayer->isAlive; }
     void moveHeroToPosition(GamePlayGrid& cell);
     void appearHeroOnNewGrid(GamePlayGrid& cell);
-    void standHeroOn(GamePlayGrid& cell) const;
-    void setHeroSelectionSpriteVisibleFalse() const;
+    void standHeroOn(GamePlayGrid& cell);
+    void setHeroSelectionSpriteVisibleFalse();
     void checkForHeroCollisionWithZombie();
     void startHeroContact(Zombie& zombie);
-    void endHeroContact(Zombie& zombie) const;
-    void endHeroMelee() const;
-    void updateHeroHealth(int damage) const;
+    void endHeroContact(Zombie& zombie);
+    void endHeroMelee();
+    void updateHeroHealth(int damage);
     void updateZombieHealthByHero(Zombie& zombie);
     void runEarthquakeActionOnEnemyUnit(int attackerCode, float seconds);
     static void resumeZombieActionAfterEarthQuake(Zombie& zombie) { zombie.endStun(); }
@@ -233,7 +233,7 @@ private:
     std::vector<Ref<Zombie>> zombiesWhere(const std::function<bool(const Zombie&)>& isChosen) const;
     void blastZombies(const std::vector<Ref<Zombie>>& zombies, int damage);
     void removeZombie(Zombie& zombie);
-    void updateHumanHealth(Humans& unit, int damage) const;
+    void updateHumanHealth(Humans& unit, int damage);
     void removeHumanAndResumeCollidingUnits(Humans& unit);
     void retireHuman(Humans& unit);
     Ref<Humans> forgetBite(const Zombie& zombie);

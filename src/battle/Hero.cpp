@@ -63,7 +63,7 @@ void _GamePlayLayer::appearHeroOnNewGrid(GamePlayGrid& cell) {
     setHeroSelectionSpriteVisibleFalse();
 }
 
-void _GamePlayLayer::standHeroOn(GamePlayGrid& cell) const {
+void _GamePlayLayer::standHeroOn(GamePlayGrid& cell) {
     heroLayer->rowNum = cell.rowNum;
     heroLayer->columnNum = cell.columnNum;
     heroLayer->setPosition(field::centerOf({cell.rowNum, cell.columnNum}));
@@ -71,7 +71,7 @@ void _GamePlayLayer::standHeroOn(GamePlayGrid& cell) const {
     cell.occupy(heroLayer->heroType, nullptr);
 }
 
-void _GamePlayLayer::setHeroSelectionSpriteVisibleFalse() const {
+void _GamePlayLayer::setHeroSelectionSpriteVisibleFalse() {
     if (heroLayer) heroLayer->selectionSkeleton->setVisible(false);
 }
 
@@ -118,16 +118,16 @@ void _GamePlayLayer::startHeroContact(Zombie& zombie) {
         zombie.getTag() + HERO_MELEE_ACTION_TAG_OFFSET);
 }
 
-void _GamePlayLayer::endHeroContact(Zombie& zombie) const {
+void _GamePlayLayer::endHeroContact(Zombie& zombie) {
     heroLayer->stopActionByTag(zombie.getTag() + HERO_MELEE_ACTION_TAG_OFFSET);
     std::erase(heroLayer->arrayOfCollidingZombies, &zombie);
 }
 
-void _GamePlayLayer::endHeroMelee() const {
+void _GamePlayLayer::endHeroMelee() {
     if (heroLayer && heroLayer->isCollisionAttackRunning) heroLayer->resetCollisionAttackAction();
 }
 
-void _GamePlayLayer::updateHeroHealth(int damage) const {
+void _GamePlayLayer::updateHeroHealth(int damage) {
     if (heroLayer->isAlive && heroLayer->decreaseHeroHealth(damage) > 0)
         addHitFlash(*gamePlayGridLayer, heroLayer->getPosition());
 }

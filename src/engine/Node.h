@@ -99,7 +99,7 @@ public:
     void runAction(Action action, int actionTag = NO_TAG);
     bool hasAction(int actionTag) const;
     // Stops every action with that tag.
-    void stopActionByTag(int actionTag);
+    virtual void stopActionByTag(int actionTag);
     void stopAllActions();
 
     // Calls the method at most once a frame, `repeats` + 1 times in all; a delay replaces the first interval.

@@ -9,6 +9,7 @@
 #include "app/Widgets.h"
 #include "battle/GamePlayLayer.h"
 #include "overlays/GameOverRewardLayer.h"
+#include "overlays/TutorialLayer.h"
 
 namespace qdr {
 namespace {
@@ -64,7 +65,6 @@ constexpr std::array NEWCOMERS{
 
 // The guided battles pay nothing, but show this.
 constexpr int GUIDED_GOLD_FIGURE = 100;
-constexpr int LAST_TUTORIAL_LEVEL = 3;
 
 void present(Sprite& box, const Header& header, const Ref<Node>& picture, std::string name, std::string description) {
     addLabel(box, header.first, 40, box.pointAt(0.3, 0.87), BEIGE);
@@ -137,7 +137,8 @@ void NewHumanUnlockPopUpLayer::makeRateUsPopUp() {
 void NewHumanUnlockPopUpLayer::btnContinueclicked(MenuItemImage& button) {
     button.setEnabled(false);
     Common::safeRelease(Common::arrayOfWeapon);
-    if (settings().getBool(key::TUTORIAL_ON) && settings().getInteger(key::TUTORIAL_LEVEL, 1) <= LAST_TUTORIAL_LEVEL) {
+    if (settings().getBool(key::TUTORIAL_ON) &&
+        settings().getInteger(key::TUTORIAL_LEVEL, 1) <= TutorialLayer::HERO_LESSON) {
         director().replaceScene(_GamePlayLayer::createScene());
     } else {
         addChild(GameOverRewardLayer::create(level));

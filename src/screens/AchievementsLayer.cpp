@@ -15,7 +15,7 @@ bool isInProgress(const Achievement& item) {
 }
 
 // In whole numbers, because floats turn 53 out of 100 into 52 percent.
-long long percentDone(const Achievement& item) {
+long long getAchievementPercentage(const Achievement& item) {
     return 100LL * settings().getInteger(item.counterKey) / item.goal;
 }
 
@@ -52,7 +52,7 @@ void _AchievementsLayer::fillRow(const Achievement& item) {
     addRowText(item.number, item.title, 0.6);
     if (isInProgress(item)) {
         addRowIcon(item.number, "ac_star_gray.png");
-        addRowText(item.number, formatted("(%lld%%)", percentDone(item)), 0.3, 30, WHITE);
+        addRowText(item.number, formatted("(%lld%%)", getAchievementPercentage(item)), 0.3, 30, WHITE);
     } else {
         addRowIcon(item.number, item.status() == Collected ? COLLECTED_STAR : "ac_star_gold.png");
     }

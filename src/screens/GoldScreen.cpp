@@ -10,7 +10,7 @@ namespace {
 constexpr double HEADER_Y = 0.94;
 constexpr int MESSAGES_Z = 5;
 
-void returnToMap() {
+void clickOnBackButton() {
     director().replaceScene(_LevelLayer::createScene());
 }
 
@@ -22,7 +22,7 @@ GoldScreen::GoldScreen(Color color)
       errorMessageLayer(addChild(ErrorMessageLayer::create(), MESSAGES_Z)) {}
 
 void GoldScreen::onKeyReleased(int keyCode) {
-    if (keyCode == BACK_KEY) returnToMap();
+    if (keyCode == BACK_KEY) clickOnBackButton();
 }
 
 void GoldScreen::addHeader(const std::string& titleImage, double x) {
@@ -34,7 +34,7 @@ void GoldScreen::addHeader(const std::string& titleImage, double x) {
 }
 
 void GoldScreen::addWayBack(const ButtonStyle& style, std::string text, double x, double margin) {
-    const auto button = makeTextButton(style, std::move(text), [](MenuItemImage&) { returnToMap(); });
+    const auto button = makeTextButton(style, std::move(text), [](MenuItemImage&) { clickOnBackButton(); });
     addBottomBar(*backgroundSprite)->addChildAt(button, backgroundSprite->pointAt(x, margin) + button->pointAt(0, 0.5));
 }
 

@@ -25,10 +25,11 @@ HeroEngageIconBgSprite::HeroEngageIconBgSprite(HeroType heroType)
     const HeroInfo& hero = heroInfo(heroType);
     addLabel(*this, hero.name, 40, pointAt(0.5, 1.04), BEIGE, 1);
 
-    Skeleton* figure = addChildAt(Skeleton::create(hero.skeleton), pointAt(0.5, 0.5));
+    Skeleton* heroSkeleton = addChildAt(Skeleton::create(hero.skeleton), pointAt(0.5, 0.5));
     // The sword hero is drawn at about twice the size of the others.
-    figure->setScale(heroType == HERO_SWORD ? 0.48 : 0.9);
-    figure->runAction(repeatForever(sequence(repeat(playOnce(figure, "stand"), 2), playOnce(figure, "attack"))));
+    heroSkeleton->setScale(heroType == HERO_SWORD ? 0.48 : 0.9);
+    heroSkeleton->runAction(
+        repeatForever(sequence(repeat(playOnce(heroSkeleton, "stand"), 2), playOnce(heroSkeleton, "attack"))));
     addChildAt(Sprite::create("hero_base_sprite.png"), pointAt(0.5, 0.5));
 }
 

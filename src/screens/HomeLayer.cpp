@@ -61,7 +61,8 @@ void _HomeLayer::createComponents() {
     addSocialButtons(*homeMenu);
     addPlayButton(*homeMenu);
     homeMenu->setEnabled(false);
-    runAction(after(INTRO_DELAY, [=] { homeMenu->setEnabled(true); }));
+    const auto enableTouchOnMenuAfterInitialAnimations = [=] { homeMenu->setEnabled(true); };
+    runAction(after(INTRO_DELAY, enableTouchOnMenuAfterInitialAnimations));
 
     Common::showSurveyAvailableButton(Common::showSurvey, *background, SURVEY_ID, background->pointAt(0.25, 0), true);
 }

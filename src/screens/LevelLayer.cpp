@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/Common.h"
+#include "app/Effects.h"
 #include "app/Settings.h"
 #include "app/Widgets.h"
 #include "screens/AchievementsLayer.h"
@@ -47,19 +48,15 @@ constexpr LevelLook LOCKED_LEVEL{"level_locked.png", 0.06, 40, BLACK};
 
 constexpr int CURRENT_LEVEL_Z = 125;
 // How long a level's button takes to fade in, and so how long the next one waits.
-constexpr float FADE_IN_STEP = 0.1f;
+constexpr float fadeInStep = 0.1f;
 
 void playKaboomAnimation(Node& button) {
-    Skeleton* kaboom = button.addChild(
-        Common::getSkeletonAnimationObject("skeleton_kaboom_gold.json", "skeleton_kaboom_gold.atlas", "kaboom_gold", 1,
-                                           button.pointAt(0.5, 0.5), {301, 84}, false));
-    kaboom->scaleToHeight(0.1 * screenHeight());
-    kaboom->runAction(sequence(delay(0.5), removeSelf()));
+    addKaboom(button, button.pointAt(0.5, 0.5), 0.1 * screenHeight() / KABOOM_HEIGHT, 0.5);
 }
 
 void fadeInLevelBtn(Node& button, float wait) {
     button.setOpacity(0);
-    button.runAction(sequence(delay(wait), call([&button] { playKaboomAnimation(button); }), fadeIn(FADE_IN_STEP)));
+    button.runAction(sequence(delay(wait), call([&button] { playKaboomAnimation(button); }), fadeIn(fadeInStep)));
 }
 
 // Whether the last battle opened a new level. Only the first to ask hears of it.
@@ -92,9 +89,16 @@ Node* addBouncingButton(Menu& menu, const char* image, MenuItemImage::Callback o
     return button;
 }
 
-template <class Screen>
-void openScreen(MenuItemImage&) {
-    director().replaceScene(Screen::createScene());
+void loadHeroRoom(MenuItemImage&) {
+    director().replaceScene(_EngageHeroLayer::createScene());
+}
+
+void loadSpecialPowers(MenuItemImage&) {
+    director().replaceScene(_SpecialPowerShopLayer::createScene());
+}
+
+void openAchievementLayer(MenuItemImage&) {
+    director().replaceScene(_AchievementsLayer::createScene());
 }
 
 bool isSoundSwitchedOn() {
@@ -155,7 +159,7 @@ void _LevelLayer::drawThemeScrollView(Node& backdrop) {
     for (int level = 1; level <= LAST_LEVEL; ++level) {
         Node* button = levelMenu->addChildAt(makeLevelButton(level, mapSize.height), LEVEL_POSITIONS[level - 1]);
         if (Common::hasComeFromSplash) {
-            fadeInLevelBtn(*button, (level - 1) * FADE_IN_STEP);
+            fadeInLevelBtn(*button, (level - 1) * fadeInStep);
         } else if (isShowPathProgress && level == unlockedLevel()) {
             fadeInLevelBtn(*button, 0);
         }
@@ -198,11 +202,10 @@ void _LevelLayer::addBottomPanel() {
         menu, "map_gplus_button.png", [](auto&) { Common::openGooglePlayLink(); }, BOTTOM, 0.17, 1);
 
     constexpr double SCALE = 0.8;
-    Node* heroes = addBouncingButton(menu, "map_hero_button.png", openScreen<_EngageHeroLayer>, BOTTOM, 0.4, 2);
+    Node* heroes = addBouncingButton(menu, "map_hero_button.png", loadHeroRoom, BOTTOM, 0.4, 2);
     heroes->setScale(SCALE);
     const double shopX = (heroes->getPosition().x + 1.1 * heroes->getBoundingBox().width) / screenWidth();
-    addBouncingButton(menu, "map_power_ups_button.png", openScreen<_SpecialPowerShopLayer>, BOTTOM, shopX, 3)
-        ->setScale(SCALE);
+    addBouncingButton(menu, "map_power_ups_button.png", loadSpecialPowers, BOTTOM, shopX, 3)->setScale(SCALE);
     addBouncingButton(menu, soundSwitchImage(), clickOnSound, BOTTOM, 0.92, 4)->setScale(SCALE);
 }
 
@@ -214,7 +217,7 @@ void _LevelLayer::addTopPanel() {
     addBouncingButton(*addChild(Menu::create(), MAP_PANEL_Z), "map_back_button.png", goBack, TOP, 0.1, 4);
 
     Menu& menu = *addChild(Menu::create(), MAP_TOP_PANEL_Z);
-    Node* rewards = addBouncingButton(menu, "map_reward_button.png", openScreen<_AchievementsLayer>, TOP, 0.75, 5);
+    Node* rewards = addBouncingButton(menu, "map_reward_button.png", openAchievementLayer, TOP, 0.75, 5);
     achievementGlow = rewards->addChildAt(makeAchievementGlow(), rewards->pointAt(0.01, 0.7));
     addBouncingButton(
         menu, "map_earned_gold_button.png", [this](auto&) { earnGold(); }, TOP, 0.9, 6);

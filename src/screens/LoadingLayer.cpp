@@ -83,7 +83,8 @@ void LoadingLayer::addStartButton() {
     const auto startButton = makeTextButton(GREEN_BUTTON, "START", loadGamePlayScene);
     addToNewMenu(*this, startButton, screenPoint(0.55, 0.46));
     startButton->setVisible(false);
-    runAction(after(SECONDS_BEFORE_START, [=] { startButton->setVisible(true); }));
+    const auto showStartBtn = [=] { startButton->setVisible(true); };
+    runAction(after(SECONDS_BEFORE_START, showStartBtn));
 }
 
 void LoadingLayer::showTipMsg() {

@@ -18,10 +18,11 @@ Action swayBy(float distance) {
 }  // namespace
 
 _SnowLayer::_SnowLayer() {
-    for (int i = 0; i < FLAKE_COUNT; ++i) runAction(after(i * SECONDS_BETWEEN_FLAKES, [this] { addFlake(); }));
+    for (int i = 0; i < FLAKE_COUNT; ++i) runAction(after(i * SECONDS_BETWEEN_FLAKES, [this] { createComponents(); }));
 }
 
-void _SnowLayer::addFlake() {
+// One flake, which makes the next when it has fallen.
+void _SnowLayer::createComponents() {
     Sprite* flake = addChild(Sprite::create("snow.png"));
     flake->scaleToHeight(screenHeight() * Common::getRandomNumber(1, 7) / 200);
     flake->setOpacity(OPACITIES[static_cast<std::size_t>(Common::getRandomNumber(0, OPACITIES.size()))]);
@@ -29,7 +30,8 @@ void _SnowLayer::addFlake() {
     flake->setPosition(pointAt(x, 1.05));
 
     const float fallSeconds = 25 - 2 * Common::getRandomNumber(1, 6);
-    flake->runAction(sequence(moveTo(fallSeconds, pointAt(x, -0.1)), call([this] { addFlake(); }), removeSelf()));
+    flake->runAction(
+        sequence(moveTo(fallSeconds, pointAt(x, -0.1)), call([this] { createComponents(); }), removeSelf()));
     flake->runAction(repeatForever(sequence(swayBy(90), swayBy(-90))));
 }
 

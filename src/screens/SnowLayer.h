@@ -10,7 +10,7 @@ public:
     _SnowLayer();
 
 private:
-    void addFlake();
+    void createComponents();
 };
 
 }  // namespace qdr

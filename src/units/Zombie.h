@@ -56,7 +56,7 @@ public:
     // Does nothing while it walks already.
     void moveZombieTowardsDestination();
     // Stopping the walk also clears `zombieMovingFlag`.
-    void stopActionByTag(int actionTag);
+    void stopActionByTag(int actionTag) override;
     int decreaseZombieHealth(int damage);
 
     // Calls `decide` at the kind's interval from now on. Does nothing for a kind that does not throw.

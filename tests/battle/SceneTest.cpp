@@ -32,9 +32,9 @@ TEST_F(BattleScene, PansToThePreviewsAndIsDeafUntilPlayBegins) {
 TEST_F(BattleScene, ReportsAFirstPlayOnlyOnce) {
     start(QUIET_LEVEL, 6);
     const std::string popularity = "LEVEL_ANALYTICS|LEVEL_POPULARITY|THEME1_LEVEL_6";
-    EXPECT_EQ(takeAnalytics(),
-              (Strings{popularity, "LEVEL_6_START|LEVEL_STARTED|LEVEL_STARTED",
-                       "LEVEL_ANALYTICS|ACTUAL_LEVEL_PLAYED|THEME1_LEVEL_6", "HERO_ANALYTICS|LEVEL_WITH_HERO|LEVEL_6"}));
+    EXPECT_EQ(takeAnalytics(), (Strings{popularity, "LEVEL_6_START|LEVEL_STARTED|LEVEL_STARTED",
+                                        "LEVEL_ANALYTICS|ACTUAL_LEVEL_PLAYED|THEME1_LEVEL_6",
+                                        "HERO_ANALYTICS|LEVEL_WITH_HERO|LEVEL_6"}));
     takeJavaCalls();
 
     settings().setInteger(key::ENGAGED_HERO, -1);
