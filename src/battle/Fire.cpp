@@ -59,8 +59,9 @@ Node* _GamePlayLayer::getFirstFriendlyUnitInRow(const Zombie& zombie, int row) c
     Unit* nearest = nullptr;
     const auto consider = [&](Unit& unit) {
         const float x = unit.getPosition().x;
-        if (unit.rowNum == row && x < zombie.getPosition().x && (!nearest || x > nearest->getPosition().x))
+        if (unit.rowNum == row && x < zombie.getPosition().x && (!nearest || x > nearest->getPosition().x)) {
             nearest = &unit;
+        }
     };
     for (Humans* unit : arrayOfHumans) {
         if (!unit->isMine()) consider(*unit);
@@ -77,8 +78,9 @@ void _GamePlayLayer::fireZombieWeaponOnHuman(Zombie& zombie) {
 
 void _GamePlayLayer::fireHeroWeaponIfZombieIsInSameRow() {
     const auto isTarget = [this](const Zombie* zombie) { return isTargetFor(*heroLayer, *zombie, false); };
-    if (!heroLayer->isTeleporting && std::ranges::any_of(arrayOfZombies, isTarget))
+    if (!heroLayer->isTeleporting && std::ranges::any_of(arrayOfZombies, isTarget)) {
         heroLayer->startFireSkeletonAnimation();
+    }
 }
 
 // A projectile hits one target at most, and is gone in the same frame.

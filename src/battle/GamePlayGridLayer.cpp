@@ -59,8 +59,9 @@ bool GamePlayGridLayer::onTouchBegan(const Touch& touch) {
 }
 
 void GamePlayGridLayer::onTouchMoved(const Touch& touch) {
-    if (checkIfProducedIronIsTapped(touch) && gamePlayLayer.tutorialLayer)
+    if (checkIfProducedIronIsTapped(touch) && gamePlayLayer.tutorialLayer) {
         gamePlayLayer.tutorialLayer->ironBallsAreSwiped();
+    }
 }
 
 bool GamePlayGridLayer::checkIfProducedIronIsTapped(const Touch& touch) {

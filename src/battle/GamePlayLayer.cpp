@@ -79,8 +79,9 @@ void _GamePlayLayer::initializeComponents() {
 }
 
 void _GamePlayLayer::reportBattleStart() const {
-    if (selectedLevel == FIRST_GUIDED_LEVEL)
+    if (selectedLevel == FIRST_GUIDED_LEVEL) {
         Common::logFlurryEventWithParameters("DEMO_START", "demo_start", "DEMO_1_START");
+    }
     const std::string levelName = formatted("THEME%d_LEVEL_%d", selectedTheme, selectedLevel);
     Common::logFlurryEventWithParameters("LEVEL_POPULARITY", levelName, "LEVEL_ANALYTICS");
 

@@ -128,8 +128,9 @@ void _GamePlayLayer::endHeroMelee() {
 }
 
 void _GamePlayLayer::updateHeroHealth(int damage) {
-    if (heroLayer->isAlive && heroLayer->decreaseHeroHealth(damage) > 0)
+    if (heroLayer->isAlive && heroLayer->decreaseHeroHealth(damage) > 0) {
         addHitFlash(*gamePlayGridLayer, heroLayer->getPosition());
+    }
 }
 
 void _GamePlayLayer::updateZombieHealthByHero(Zombie& zombie) {

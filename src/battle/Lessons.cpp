@@ -123,8 +123,9 @@ void _GamePlayLayer::placeHeroForTutorial(const Node& tile) {
     if (tutorialLayer->stepNumber == 1) report("FIRST_PLACE_COMMANDO", "DEMO_3_TAP_SQUARE_1");
     if (tutorialLayer->stepNumber == 2) report("SECOND_PLACE_COMMANDO", "DEMO_3_TAP_SQUARE_2");
     tutorialLayer->heroIsPlacedSuccessfully();
-    if (GamePlayGrid* cell = gamePlayGridLayer->getCellAt(tile.getPosition() - field::origin()))
+    if (GamePlayGrid* cell = gamePlayGridLayer->getCellAt(tile.getPosition() - field::origin())) {
         moveHeroToPosition(*cell);
+    }
     withdrawTarget();
     endSelection();
 }

@@ -207,8 +207,9 @@ void _GamePlayLayer::holdForPowerHint() {
 void _GamePlayLayer::endPowerHint() {
     settings().setBool(key::FIRST_GIFT_USED, true);
     if (!powerHintBox) return;
-    for (Node** node : {&powerHintBlackLayer, &powerHintBox, &powerHintArrow})
+    for (Node** node : {&powerHintBlackLayer, &powerHintBox, &powerHintArrow}) {
         std::exchange(*node, nullptr)->removeFromParent();
+    }
     Common::resumeActionAndSchedulerForNode(*this);
 }
 

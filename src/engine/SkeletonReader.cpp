@@ -82,8 +82,9 @@ std::array<float, 3> readValues(const Channel& channel, const json& fields, std:
 
 SkeletonData::Bone readBone(const json& source, const SkeletonData& data) {
     SkeletonData::Bone bone{source.at("name").get<std::string>()};
-    if (source.contains("parent"))
+    if (source.contains("parent")) {
         bone.parent = indexOf(data.bones, source["parent"].get<std::string>(), "earlier bone");
+    }
     for (const Channel& channel : CHANNELS) {
         if (!source.contains(channel.name)) continue;
         std::size_t next = 0;

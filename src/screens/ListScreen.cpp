@@ -1,5 +1,7 @@
 #include "screens/ListScreen.h"
 
+#include <algorithm>
+
 namespace qdr {
 namespace {
 
@@ -36,7 +38,10 @@ void ListScreen::addRowText(int number, std::string text, double y, double size,
 }
 
 void ListScreen::scrollToRow(int number) {
-    const float percent = 100.f * static_cast<float>(number - 1) / static_cast<float>(itemButtons.size());
+    const auto rowCount = static_cast<double>(itemButtons.size());
+    const double rowsInView = itemsScrollView->getContentSize().height / row(number).pointAt(0, ROW_PITCH).y;
+    // In proportion to the row's place in the list, but for the last rows that would leave them under the edge.
+    const double percent = 100 * std::max((number - 1) / rowCount, (number - rowsInView) / (rowCount - rowsInView));
     logDebug("DEBUG:: OFFSET ::%d,%f", number - 1, percent);
     itemsScrollView->scrollToPercentVertical(percent, 0.2);
 }

@@ -126,8 +126,9 @@ TEST_F(Skeletons, MissingOrDamagedAssetsAreEachNamedOnceAndThePlayerIsToldOfTheF
     for (int round = 0; round < 2; ++round) {
         for (const char* image : {"none.png", "bad.png"}) scene().addChild(Sprite::create(image));
         for (const char* font : {"none.ttf", "bad.ttf"}) scene().addChild(Label::create("text", font, 20));
-        for (const char* rig : {"none", "bad", "small"})
+        for (const char* rig : {"none", "bad", "small"}) {
             scene().addChild(Skeleton::create(rig))->setAnimation("", true);
+        }
     }
     wait(1);
     DrawList list;

@@ -41,8 +41,8 @@ TEST_P(FirstLaunch, FollowingTheHandLeadsThroughTheLessonsAndTheGiftIntoLevelOne
                           "DEMO_ANALYTICS|DEMO|DEMO_END",
                           "DEMO_0_END_CONTINUE_BTN_CLICK|CONTINUE_CLICK|Continue_0",
                           "DEMO_0_LEVEL_WIN_GIFT_BTN_CLICK|GAME_OVER_GIFT_CLICK|GAME_OVER_GIFT_CLICK_0",
-                          "DEMO_0_GIFT_COLLECTED_CONTINUE_CLICK|AFTER_GIFT_COLLECTED_CONTINUE_CLICK|AFTER_GIFT_"
-                          "COLLECTED_CONTINUE_CLICK_0",
+                          ("DEMO_0_GIFT_COLLECTED_CONTINUE_CLICK|AFTER_GIFT_COLLECTED_CONTINUE_CLICK|"
+                           "AFTER_GIFT_COLLECTED_CONTINUE_CLICK_0"),
                       }));
 }
 

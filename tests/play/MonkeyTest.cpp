@@ -181,8 +181,9 @@ class MonkeyPlay : public testing::TestWithParam<Save> {};
 TEST_P(MonkeyPlay, BreaksNothingAndLeavesNoDeadEnd) {
     unsigned seed = fromEnvironment("QDR_MONKEY_SEED", 1);
     double minutes = 0;
-    while (minutes < fromEnvironment("QDR_MONKEY_MINUTES", 12) && !HasFailure())
+    while (minutes < fromEnvironment("QDR_MONKEY_MINUTES", 12) && !HasFailure()) {
         minutes += playFromSeed(GetParam(), seed++);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(From, MonkeyPlay, testing::Values(Save::FirstLaunch, Save::MidCampaign, Save::Rich));

@@ -45,5 +45,12 @@ TEST_F(Achievements, OpensOnTheLastReachedAndPaysItOnce) {
     EXPECT_TRUE(sees("Kill 50 zombies"));
 }
 
+TEST_F(Achievements, TheVeryLastOneComesWhollyIntoView) {
+    settings().setInteger(key::ZOMBIES_KILLED, 500);
+    openFromMap("map_reward_button.png");
+    const ScrollView* list = findNode<ScrollView>();
+    EXPECT_GE(find("item_selected_bg.png").box.y, list->toWorld().origin.y - 1);
+}
+
 }  // namespace
 }  // namespace qdr

@@ -79,8 +79,9 @@ private:
     Effect& effect(const std::string& path) {
         const auto [entry, isNew] = effects.try_emplace(path);
         Effect& sound = entry->second;
-        if (isNew)
+        if (isNew) {
             sound.firstChannel = Mix_AllocateChannels(static_cast<int>(effects.size()) * MAX_COPIES) - MAX_COPIES;
+        }
         if (std::exchange(sound.isLoaded, true)) return sound;
         sound.chunk.reset(Mix_LoadWAV(locate(path).c_str()));
         if (!sound.chunk) reportUnplayable(path);
