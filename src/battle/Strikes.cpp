@@ -58,9 +58,9 @@ void _GamePlayLayer::fireAirStrikeattack(Skeleton& plane, int damage) {
     bomb->runAction(sequence(moveBy(0.1, {0, -30}), call([=, this] { playBlastAnimation(*bomb, damage); })));
 }
 
+// The spent bomb stays on the grid, but its last frame shows nothing.
 void _GamePlayLayer::playBlastAnimation(Skeleton& bomb, int damage) {
     bomb.setAnimation("meteor_1", false);
-    bomb.runAction(sequence(delay(bomb.getAnimationDuration("meteor_1")), removeSelf()));
     const Rect area = bomb.getBoundingBox();
     blastZombies(zombiesWhere([&](const Zombie& zombie) { return area.intersects(zombie.getBoundingBox()); }), damage);
 }

@@ -41,11 +41,12 @@ void Menu::pause() {
 bool Menu::onTouchBegan(const Touch& touch) {
     for (auto child = getChildren().rbegin(); child != getChildren().rend(); ++child) {
         auto* item = dynamic_cast<MenuItemImage*>(child->get());
-        if (!item || !canPress(*item, touch.location)) continue;
+        if (!item || !canPress(*item) || !item->containsWorldPoint(touch.location)) continue;
         // A second finger on an item presses nothing, but must not fall through to what lies beneath.
         if (touchId) return true;
         touchId = touch.id;
         pressedItem = item;
+        pressedArea = item->toWorld().bounds(item->getLocalBounds());
         setSelected(true);
         return true;
     }
@@ -53,14 +54,13 @@ bool Menu::onTouchBegan(const Touch& touch) {
 }
 
 void Menu::onTouchMoved(const Touch& touch) {
-    if (touch.id == touchId) setSelected(canPress(*pressedItem, touch.location));
+    if (touch.id == touchId) setSelected(isStillPressing(touch.location));
 }
 
 void Menu::onTouchEnded(const Touch& touch) {
     if (touch.id != touchId) return;
     const Ref<MenuItemImage> item = pressedItem;
-    // The item shrinks while pressed, which must not take it from under a finger that has not moved.
-    const bool isClick = isSelected && enabled && item->isEnabled() && item->isVisibleWithAncestors();
+    const bool isClick = isStillPressing(touch.location);
     letGo();
     if (isClick) item->activate();
 }
@@ -69,8 +69,13 @@ void Menu::onTouchCancelled(const Touch& touch) {
     if (touch.id == touchId) letGo();
 }
 
-bool Menu::canPress(const MenuItemImage& item, Vec2 location) const {
-    return enabled && item.isEnabled() && item.isVisibleWithAncestors() && item.containsWorldPoint(location);
+bool Menu::canPress(const MenuItemImage& item) const {
+    return enabled && item.isEnabled() && item.isVisibleWithAncestors();
+}
+
+// An item may shrink or drift while pressed, which must not take it from under the finger.
+bool Menu::isStillPressing(Vec2 location) const {
+    return canPress(*pressedItem) && (pressedArea.contains(location) || pressedItem->containsWorldPoint(location));
 }
 
 void Menu::setSelected(bool isNowSelected) {

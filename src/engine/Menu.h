@@ -53,13 +53,15 @@ public:
     void onTouchCancelled(const Touch& touch) override;
 
 private:
-    bool canPress(const MenuItemImage& item, Vec2 location) const;
+    bool canPress(const MenuItemImage& item) const;
+    bool isStillPressing(Vec2 location) const;
     void setSelected(bool isNowSelected);
     void letGo();
 
     bool enabled = true;
     std::optional<int> touchId;
     Ref<MenuItemImage> pressedItem;
+    Rect pressedArea;
     bool isSelected = false;
 };
 

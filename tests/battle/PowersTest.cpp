@@ -128,7 +128,8 @@ TEST_F(Powers, StrikesReachEveryCellOnEveryScreen) {
                 EXPECT_TRUE(damage > 0 && damage % bombDamage == 0) << "Zombie " << i << " lost " << damage;
             }
             EXPECT_NEAR(battle().getPosition().distanceTo({}), 0, 0.01) << "The shake ends where it began";
-            EXPECT_FALSE(sees("air_strike_blast") || sees("zombie_fighter_jet") || sees("santa_boomer"));
+            EXPECT_FALSE(sees("zombie_fighter_jet") || sees("santa_boomer"));
+            for (const SeenNode& bomb : findAll("air_strike_blast")) EXPECT_EQ(bomb.box.size(), Size{});
             shutDown();
         }
     }

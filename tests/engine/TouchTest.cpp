@@ -131,6 +131,8 @@ TEST_F(Menus, PressFollowsOneFingerAndClicksOnlyWhenLiftedOnTheItem) {
     move(OFF_ITEM);
     EXPECT_FALSE(sees(pressed));
     up(OFF_ITEM);
+    down(ON_ITEM);
+    up(OFF_ITEM);
     EXPECT_EQ(takeHeard(), Strings{});
 
     down(ON_ITEM);
