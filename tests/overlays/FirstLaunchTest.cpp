@@ -2,7 +2,8 @@
 
 #include "app/Settings.h"
 #include "battle/GamePlayLayer.h"
-#include "support/HandFollower.h"
+#include "support/GameTest.h"
+#include "support/Player.h"
 
 namespace qdr {
 namespace {
@@ -12,10 +13,9 @@ class FirstLaunch : public GameTest, public testing::WithParamInterface<Size> {}
 TEST_P(FirstLaunch, FollowingTheHandLeadsThroughTheLessonsAndTheGiftIntoLevelOne) {
     setFrameSize(GetParam());
     launch();
-    finishGuidedBattles(*this);
+    Player(*this).reachBattle();
 
     const _GamePlayLayer& battle = *_GamePlayLayer::running();
-    waitUntil([&] { return battle.isGameStarted; });
     EXPECT_EQ(battle.selectedLevel, 1);
     EXPECT_EQ(battle.tutorialLayer, nullptr);
     EXPECT_TRUE(sees("air_strike_power_icon.png"));

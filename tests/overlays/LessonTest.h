@@ -2,7 +2,7 @@
 
 #include "overlays/TutorialLayer.h"
 #include "support/BattleTest.h"
-#include "support/HandFollower.h"
+#include "support/Player.h"
 
 namespace qdr {
 
@@ -23,10 +23,10 @@ public:
 
     static int lessonStep() { return battle().tutorialLayer->stepNumber; }
     void followToStep(int number) {
-        followTheHandUntil(*this, [=] { return lessonStep() == number; });
+        Player(*this).playUntil([=] { return lessonStep() == number; });
     }
     void followToVictory() {
-        followTheHandUntil(*this, [this] { return sees("victory_text.png"); });
+        Player(*this).playUntil([this] { return sees("victory_text.png"); });
     }
 
     // Whether everything on the field stands still. Takes two frames to find out.

@@ -107,14 +107,14 @@ TEST_F(Lessons, GemLessonDoesNotHoldAPlayerWhoHasTheIronAlready) {
 TEST_F(Lessons, SwipeLessonEndsWhenItsGemsAreTappedInstead) {
     startLesson(MINER_LESSON);
     followToStep(2);
-    waitFor(SWIPE_HAND);
+    waitFor(HELP_ARROW);
     for (auto left = battle().arrayOfProducedIron.size(); left > 0; --left) {
         EXPECT_TRUE(isHeld());
         tapOldestGem();
     }
     wait(1);
     EXPECT_FALSE(isHeld());
-    EXPECT_FALSE(sees(SWIPE_HAND));
+    EXPECT_FALSE(sees(HELP_ARROW));
     EXPECT_FALSE(isDark());
 }
 
@@ -129,7 +129,7 @@ TEST_F(Lessons, SwipeLessonDoesNotHoldAPlayerWhoHasTakenEveryGem) {
         return battle().tutorialLayer->isSwipeHintShown;
     });
     EXPECT_FALSE(isHeld());
-    EXPECT_FALSE(sees(SWIPE_HAND));
+    EXPECT_FALSE(sees(HELP_ARROW));
 }
 
 TEST_F(Lessons, DraggingTheCardPastTheTargetUnblocksTheBattle) {

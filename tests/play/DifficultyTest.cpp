@@ -31,9 +31,9 @@ TEST_F(Difficulty, DoingNothingLosesEveryLevel) {
     for (int level = 1; level <= LAST_LEVEL; ++level) EXPECT_FALSE(play(level, IDLE).isWon) << level;
 }
 
-TEST_F(Difficulty, CarelessPlayWinsTheFirstTwoLevelsAndLosesTheLastFive) {
+TEST_F(Difficulty, CarelessPlayWinsTheFirstTwoLevelsAndLosesFromTheFifthOn) {
     for (const int level : {1, 2}) EXPECT_TRUE(play(level, CARELESS).isWon) << level;
-    for (const int level : {11, 12, 13, 14, 15}) EXPECT_FALSE(play(level, CARELESS).isWon) << level;
+    for (int level = 5; level <= LAST_LEVEL; ++level) EXPECT_FALSE(play(level, CARELESS).isWon) << level;
 }
 
 TEST_F(Difficulty, UnhurriedPlayWinsWithEachHeroInTurn) {

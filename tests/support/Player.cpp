@@ -4,7 +4,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "support/HandFollower.h"
 #include "support/Tactics.h"
 
 namespace qdr {
@@ -16,7 +15,6 @@ constexpr double GEM_FLIGHT_SECONDS = 0.75;
 constexpr double MAP_READING_SECONDS = 1.2;
 constexpr double ATTENTION_CYCLE_SECONDS = 40;
 
-constexpr const char* HELP_ARROW = "help_arrow.png";
 constexpr const char* COIN_BAG = "potli.png";
 constexpr const char* NEWEST_LEVEL = "level_current.png";
 constexpr const char* DEFEAT = "defeat_text.png";
@@ -95,7 +93,7 @@ void Player::followLesson(const Sight& sight) {
     if (gems.empty()) return pass(habits.secondsATouch);
     // Each in turn, because a lesson that holds the battle still leaves a collected gem hanging in the air.
     const Vec2 gem = gems[lessonGemsTried++ % gems.size()];
-    if (!sight.has(SWIPE_HAND)) return collect(gem);
+    if (!sight.has(HELP_ARROW)) return collect(gem);
     game.drag({0.1 * screenWidth(), gem.y}, {0.9 * screenWidth(), gem.y});
     pass(habits.secondsATouch);
 }

@@ -6,6 +6,10 @@
 
 namespace qdr {
 
+inline constexpr const char* LESSON_HAND = "demo_animation";
+// It sweeps across the gems in a lesson, and points at a button elsewhere.
+inline constexpr const char* HELP_ARROW = "help_arrow.png";
+
 struct Habits {
     enum class Style { Sensible, Careless, Idle };
 

@@ -14,7 +14,7 @@ using Rows = std::array<int, field::ROWS>;
 // A player's rules of thumb, which need not agree exactly with the game's tables.
 constexpr double SECONDS_A_CELL = 7.5;
 constexpr double GUN_DAMAGE_A_SECOND = 12;
-constexpr int LAST_GUN_COLUMN = 6;
+constexpr int LAST_BUILDING_COLUMN = 6;
 constexpr Rows MIDDLE_FIRST{2, 1, 3, 0, 4};
 
 int toughnessOf(ZombieType type) {
@@ -36,6 +36,10 @@ bool isThrower(const Enemy& enemy) {
     return enemy.type == ZOMBIE_MORTAR || enemy.type == ZOMBIE_JAIL;
 }
 
+bool isObstacle(HumanType type) {
+    return type == HUMAN_LAND_MINE || type == HUMAN_NITRO_MINE || type == HUMAN_ROAD_BLOCK;
+}
+
 // One row as the player sizes it up, leaving the hero out.
 struct Row {
     Row(const BattleSight& battle, int number) : number(number) {
@@ -44,16 +48,16 @@ struct Row {
         }
         for (const auto& [type, cell] : battle.defenders) {
             if (cell.row != number || cell.column > nearest()) continue;
+            defenders.push_back(type);
             guns += type == HUMAN_SOLDIER || type == HUMAN_MORTAR_RANGER || type == HUMAN_BLACK_COMMANDO;
-            antiAirGuns += type == HUMAN_ANTI_AIRCRAFT;
-            hasObstacle |= type == HUMAN_LAND_MINE || type == HUMAN_NITRO_MINE || type == HUMAN_ROAD_BLOCK;
-            front = std::max(front, cell.column);
+            if (!isObstacle(type)) front = std::max(front, cell.column);
         }
     }
 
+    bool has(HumanType type) const { return std::ranges::count(defenders, type) > 0; }
     double nearest() const { return walkers.empty() ? field::COLUMNS : walkers.front().distance; }
 
-    // How many more guns it would take to stop every walker short of the foremost defender.
+    // How many more guns it would take to stop every walker short of the line.
     double shortfall() const {
         double needed = 0;
         int toughness = 0;
@@ -67,12 +71,25 @@ struct Row {
 
     bool isInTrouble() const { return shortfall() > 0; }
 
+    // A thrower with company lives long enough to shoot the guns down one by one.
+    bool needsCover() const {
+        return guns > 0 && !has(HUMAN_ROAD_BLOCK) && walkers.size() > 1 && std::ranges::any_of(walkers, isThrower) &&
+               shortfall() > 1;
+    }
+
+    // A sumo is about to reach the line. Freezing him is worth its price only if a few guns fire meanwhile.
+    bool needsTime() const {
+        return guns > 1 && !has(HUMAN_NITRO_MINE) && isInTrouble() && walkers.front().type == ZOMBIE_MOTA &&
+               nearest() < front + 3;
+    }
+
     int number;
     std::vector<Enemy> walkers;
     std::vector<Enemy> fliers;
+    // Those that no walker has passed.
+    std::vector<HumanType> defenders;
     int guns = 0;
-    int antiAirGuns = 0;
-    bool hasObstacle = false;
+    // The column of the line's foremost unit. Obstacles stand ahead of the line.
     int front = 0;
 };
 
@@ -85,7 +102,7 @@ std::vector<Row> sizeUp(const BattleSight& battle) {
 }
 
 // The first free cell from `column` forwards that no walker has reached, or else the first one backwards.
-std::optional<Cell> freeCell(const BattleSight& battle, const Row& row, int column, int last = LAST_GUN_COLUMN) {
+std::optional<Cell> freeCell(const BattleSight& battle, const Row& row, int column, int last = LAST_BUILDING_COLUMN) {
     last = std::min(last, static_cast<int>(row.nearest()) - 1);
     for (int each = column; each <= last; ++each) {
         if (battle.isFree({row.number, each})) return Cell{row.number, each};
@@ -96,9 +113,12 @@ std::optional<Cell> freeCell(const BattleSight& battle, const Row& row, int colu
     return std::nullopt;
 }
 
-std::optional<Cell> cellAhead(const BattleSight& battle, const Row& row) {
-    const Cell cell{row.number, row.front + 1};
-    return battle.isFree(cell) && cell.column + 2 < row.nearest() ? std::optional(cell) : std::nullopt;
+// The foremost free cell ahead of the line that is at least `lead` cells from the first walker.
+std::optional<Cell> cellAhead(const BattleSight& battle, const Row& row, double lead, int last = LAST_BUILDING_COLUMN) {
+    for (int column = std::min(last, static_cast<int>(row.nearest() - lead)); column > row.front; --column) {
+        if (battle.isFree({row.number, column})) return Cell{row.number, column};
+    }
+    return std::nullopt;
 }
 
 // Goes through the player's wishes in their order. The first whose card is ready is bought, or saved up for.
@@ -112,6 +132,11 @@ public:
         if (isSettled || !cell || card == battle.cards.end() || card->isCoolingDown) return;
         isSettled = true;
         if (battle.iron >= HUMAN_IRON_COST(type) + spare) choice = {card->at, *cell};
+    }
+
+    // For what is too dear to wait for.
+    void wishIfAffordable(HumanType type, std::optional<Cell> cell) {
+        if (battle.iron >= HUMAN_IRON_COST(type)) wish(type, cell);
     }
 
     std::optional<Placement> choice;
@@ -128,6 +153,14 @@ void wishForMiner(WishList& list, const BattleSight& battle, const std::vector<R
             if (battle.isFree(cell) && row->fliers.empty() && !row->isInTrouble()) list.wish(HUMAN_GEM_MINER, cell);
         }
     }
+}
+
+// The iron to keep in hand for what cannot wait: a bomber, and once the line stands, a barrage.
+int nestEggFor(const BattleSight& battle, int gunsARow) {
+    const auto priceIfOwned = [&](HumanType type) {
+        return std::ranges::count(battle.cards, type, &BattleSight::Card::type) > 0 ? HUMAN_IRON_COST(type) : 0;
+    };
+    return std::max(priceIfOwned(HUMAN_ANTI_AIRCRAFT), gunsARow >= 2 ? priceIfOwned(HUMAN_ROAD_BLOCK) : 0);
 }
 
 bool isBombNear(const Row& row, int column, double cells) {
@@ -151,7 +184,12 @@ std::optional<Placement> chooseSensiblePlacement(const BattleSight& battle, int 
     WishList list(battle);
 
     for (const Row& row : rows) {
-        if (!row.fliers.empty() && row.antiAirGuns == 0) list.wish(HUMAN_ANTI_AIRCRAFT, freeCell(battle, row, 1));
+        if (!row.fliers.empty() && !row.has(HUMAN_ANTI_AIRCRAFT))
+            list.wish(HUMAN_ANTI_AIRCRAFT, freeCell(battle, row, 1));
+    }
+    for (const Row& row : rows) {
+        if (row.needsCover()) list.wishIfAffordable(HUMAN_ROAD_BLOCK, cellAhead(battle, row, 2, row.front + 2));
+        if (row.needsTime()) list.wish(HUMAN_NITRO_MINE, cellAhead(battle, row, 1.3));
     }
     if (minersNow < miners / 2) wishForMiner(list, battle, rows);
     for (const Row& row : rows) {
@@ -159,18 +197,13 @@ std::optional<Placement> chooseSensiblePlacement(const BattleSight& battle, int 
         list.wish(HUMAN_SOLDIER, freeCell(battle, row, 2));
         list.wish(HUMAN_MORTAR_RANGER, freeCell(battle, row, 1));
         if (row.shortfall() < 0.5) continue;
-        if (!row.hasObstacle) list.wish(HUMAN_LAND_MINE, cellAhead(battle, row));
-        if (battle.iron < HUMAN_IRON_COST(HUMAN_BLACK_COMMANDO)) continue;
-        list.wish(HUMAN_BLACK_COMMANDO, freeCell(battle, row, 2));
-        if (row.hasObstacle) continue;
-        list.wish(HUMAN_NITRO_MINE, cellAhead(battle, row));
-        list.wish(HUMAN_ROAD_BLOCK, cellAhead(battle, row));
+        if (!row.has(HUMAN_LAND_MINE)) list.wish(HUMAN_LAND_MINE, cellAhead(battle, row, 2.2));
+        list.wishIfAffordable(HUMAN_BLACK_COMMANDO, freeCell(battle, row, 2));
     }
     if (minersNow < miners) wishForMiner(list, battle, rows);
 
-    const bool ownsAntiAir = std::ranges::count(battle.cards, HUMAN_ANTI_AIRCRAFT, &BattleSight::Card::type) > 0;
-    const int nestEgg = ownsAntiAir ? HUMAN_IRON_COST(HUMAN_ANTI_AIRCRAFT) : 0;
     const Row& thinnest = *std::ranges::min_element(rows, {}, &Row::guns);
+    const int nestEgg = nestEggFor(battle, thinnest.guns);
     list.wish(HUMAN_SOLDIER, freeCell(battle, thinnest, 2), thinnest.guns == 0 ? 0 : nestEgg);
     list.wish(HUMAN_MORTAR_RANGER, freeCell(battle, thinnest, 1), nestEgg + 100);
     list.wish(HUMAN_BLACK_COMMANDO, freeCell(battle, thinnest, 2), nestEgg + 100);

@@ -11,7 +11,8 @@ struct Placement {
     field::Cell cell;
 };
 
-// Answers the row in most trouble first, then builds miners up to the given number, then thickens the line.
+// Meets bombers, barrages and sumos with the unit made for each, answers the row in most trouble, then builds miners up
+// to the given number, then thickens the line.
 std::optional<Placement> chooseSensiblePlacement(const BattleSight& battle, int miners);
 // A soldier as soon as one can be had, in a row with zombies if there is one.
 std::optional<Placement> chooseCarelessPlacement(const BattleSight& battle);
