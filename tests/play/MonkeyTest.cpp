@@ -5,6 +5,7 @@
 #include "app/Common.h"
 #include "app/Field.h"
 #include "app/Settings.h"
+#include "play/Campaign.h"
 #include "support/GameTest.h"
 #include "support/Player.h"
 
@@ -136,11 +137,12 @@ void prepare(Harness& game, Save save, Monkey& monkey) {
     SettingsStore& store = game.settings();
     store.setBool(key::TUTORIAL_ON, false);
     store.setBool(key::FIRST_GIFT_COLLECTED, true);
-    store.setInteger(key::unlockedLevel(1), 1 + monkey.below(LAST_LEVEL));
+    const int newestLevel = 1 + monkey.below(LAST_LEVEL);
+    store.setInteger(key::unlockedLevel(1), newestLevel);
     store.setInteger(key::ZOMBIES_KILLED, monkey.below(600));
     store.setInteger(key::GOLD, save == Save::Rich ? 200000 : monkey.below(4000));
-    for (const UnitCard& card : UNIT_CARDS) {
-        if (save == Save::Rich || monkey.below(2)) store.setInteger(key::unlocked(card.type), 1);
+    for (const auto& [type, level] : UNIT_WON_IN) {
+        if (save == Save::Rich || level < newestLevel) store.setInteger(key::unlocked(type), 1);
     }
     if (save != Save::Rich) return;
 
