@@ -92,7 +92,8 @@ void Zombie::playTxtAnimation() {
     textSkeleton->setVisible(true);
     textSkeleton->setAnimation(std::to_string(static_cast<int>(Common::getRandomNumber(1, 10))), false);
     textSkeleton->setRotation(Common::getRandomNumber(-10, 10));
-    textSkeleton->runAction(after(0.6, [this] { hideTextAnimation(); }));
+    // The zombie's own timer, so a text stays up while the zombie is held, and no second one starts meanwhile.
+    runAction(after(0.6, [this] { hideTextAnimation(); }));
 }
 
 void Zombie::startRangeFiring(std::function<void()> decide) {
