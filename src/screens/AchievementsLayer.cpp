@@ -51,8 +51,10 @@ void _AchievementsLayer::fillRow(const Achievement& item) {
     logDebug("status::%d,,%d", static_cast<int>(item.status()), item.number);
     addRowText(item.number, item.title, 0.6);
     if (isInProgress(item)) {
+        const long long percentage = getAchievementPercentage(item);
+        logDebug("PER::%f,,%d", static_cast<double>(percentage), item.number);
         addRowIcon(item.number, "ac_star_gray.png");
-        addRowText(item.number, formatted("(%lld%%)", getAchievementPercentage(item)), 0.3, 30, WHITE);
+        addRowText(item.number, formatted("(%lld%%)", percentage), 0.3, 30, WHITE);
     } else {
         addRowIcon(item.number, item.status() == Collected ? COLLECTED_STAR : "ac_star_gold.png");
     }

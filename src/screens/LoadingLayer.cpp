@@ -50,11 +50,13 @@ constexpr std::array<std::array<int, 2>, LAST_LEVEL> TIPS_BY_LEVEL{{
     {15, 13},
 }};
 
+// The tips are numbered on through the levels, three to a level, and the level picks one of its first two.
 const char* chooseTip(int level) {
+    const int first = 3 * level - 2;
+    const int n = static_cast<int>(Common::getRandomNumber(first, 3 * level));
+    logDebug("Tip No %d & level no is %d,,,%d", n, level, settings().getInteger(key::SELECTED_THEME, 1));
     if (level < 1 || level > LAST_LEVEL) return "";
-    const int tip = TIPS_BY_LEVEL[level - 1][static_cast<std::size_t>(Common::getRandomNumber(0, 2))];
-    logDebug("Tip No %d & level no is %d,,,%d", tip, level, settings().getInteger(key::SELECTED_THEME, 1));
-    return TIPS[tip - 1];
+    return TIPS[TIPS_BY_LEVEL[level - 1][n - first] - 1];
 }
 
 // The text of this screen is sized by its width, so that a tip breaks in the same place on every screen.
