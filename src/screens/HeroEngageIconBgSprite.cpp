@@ -7,6 +7,8 @@
 namespace qdr {
 namespace {
 
+constexpr int NAME_Z = 125;
+
 Action playOnce(Skeleton* skeleton, const char* animation) {
     return sequence(call([=] { skeleton->setAnimation(animation, false); }),
                     delay(skeleton->getAnimationDuration(animation)));
@@ -23,7 +25,8 @@ HeroEngageIconBgSprite::HeroEngageIconBgSprite(HeroType heroType)
     logDebug("EN::%d", settings().getInteger(key::ENGAGED_HERO, -1));
     logDebug("Hero Type::%d", heroType);
     const HeroInfo& hero = heroInfo(heroType);
-    addLabel(*this, hero.name, 40, pointAt(0.5, 1.04), BEIGE, 1);
+    // Above the hero and whatever the hero screen puts on the card.
+    addLabel(*this, hero.name, 40, pointAt(0.5, 1.04), BEIGE, NAME_Z);
 
     Skeleton* heroSkeleton = addChildAt(Skeleton::create(hero.skeleton), pointAt(0.5, 0.5));
     // The sword hero is drawn at about twice the size of the others.
