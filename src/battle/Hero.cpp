@@ -133,8 +133,9 @@ void _GamePlayLayer::updateHeroHealth(int damage) {
     }
 }
 
+// A blow on a zombie that is already dying would count its death twice.
 void _GamePlayLayer::updateZombieHealthByHero(Zombie& zombie) {
-    decreaseZombieHealth(zombie, heroLayer->heroType, false, nullptr);
+    if (zombie.health > 0) decreaseZombieHealth(zombie, heroLayer->heroType, false, nullptr);
 }
 
 void _GamePlayLayer::runEarthquakeActionOnEnemyUnit(int attackerCode, float seconds) {
