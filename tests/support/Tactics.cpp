@@ -184,8 +184,9 @@ std::optional<Placement> chooseSensiblePlacement(const BattleSight& battle, int 
     WishList list(battle);
 
     for (const Row& row : rows) {
-        if (!row.fliers.empty() && !row.has(HUMAN_ANTI_AIRCRAFT))
+        if (!row.fliers.empty() && !row.has(HUMAN_ANTI_AIRCRAFT)) {
             list.wish(HUMAN_ANTI_AIRCRAFT, freeCell(battle, row, 1));
+        }
     }
     for (const Row& row : rows) {
         if (row.needsCover()) list.wishIfAffordable(HUMAN_ROAD_BLOCK, cellAhead(battle, row, 2, row.front + 2));
