@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -44,6 +45,15 @@ void SettingsStore::set(std::string_view key, Value value) {
     write(key, value);
     values.insert_or_assign(std::string(key), std::move(value));
     changedSinceFlush = true;
+    endOfChange();
+}
+
+void SettingsStore::endOfChange() {
+    if (openGroups > 0) {
+        hasChangedInGroup = true;
+    } else {
+        commit();
+    }
 }
 
 void SettingsStore::addToInteger(std::string_view key, int amount) {
@@ -53,8 +63,22 @@ void SettingsStore::addToInteger(std::string_view key, int amount) {
 
 void SettingsStore::flush() {
     const auto guard = lock();
+    if (openGroups > 0) {
+        isFlushDue = true;
+        return;
+    }
     if (changedSinceFlush) sync();
     changedSinceFlush = false;
+}
+
+SettingsStore::Group::Group(SettingsStore& store) : store(store), guard(store.lock()) {
+    ++store.openGroups;
+}
+
+SettingsStore::Group::~Group() {
+    if (--store.openGroups > 0) return;
+    if (std::exchange(store.hasChangedInGroup, false)) store.commit();
+    if (std::exchange(store.isFlushDue, false)) store.flush();
 }
 
 void SettingsStore::restore(Values stored) {

@@ -39,17 +39,40 @@ public:
     // Keeps other threads out for as long as the result lives, for a read and a write that belong together.
     [[nodiscard]] std::unique_lock<std::recursive_mutex> lock() const { return std::unique_lock(mutex); }
 
+    // While it lives, the sets are kept back and then saved as one: whatever ends the process, the save holds all of
+    // them or none, as a price paid and what it buys must be. It keeps other threads out as `lock` does. Groups may
+    // nest, and the outermost one saves; a flush inside a group waits for its end.
+    class Group {
+    public:
+        explicit Group(SettingsStore& store);
+        ~Group();
+        Group(const Group&) = delete;
+        Group& operator=(const Group&) = delete;
+
+    private:
+        SettingsStore& store;
+        std::unique_lock<std::recursive_mutex> guard;
+    };
+    [[nodiscard]] Group group() { return Group(*this); }
+
 protected:
     void restore(Values stored);
 
-    // Both are called under the lock, and only when something has changed.
+    // All three are called under the lock, and only when something has changed. Each change is handed to `write`,
+    // and `commit` follows when a set or a group is over.
     virtual void write(std::string_view /*key*/, const Value& /*value*/) {}
+    virtual void commit() {}
     virtual void sync() {}
 
 private:
+    void endOfChange();
+
     mutable std::recursive_mutex mutex;
     Values values;
     bool changedSinceFlush = false;
+    int openGroups = 0;
+    bool hasChangedInGroup = false;
+    bool isFlushDue = false;
 };
 
 }  // namespace engine

@@ -208,6 +208,9 @@ void SqliteSettingsStore::setAside(const fs::path& file) {
 
 void SqliteSettingsStore::write(std::string_view key, const Value& value) {
     unsaved.insert_or_assign(std::string(key), value);
+}
+
+void SqliteSettingsStore::commit() {
     save(false);
 }
 

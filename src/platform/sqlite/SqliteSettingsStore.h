@@ -27,6 +27,7 @@ private:
     class Database;
 
     void write(std::string_view key, const Value& value) override;
+    void commit() override;
     void sync() override;
 
     void load(const std::filesystem::path& file);
@@ -36,7 +37,8 @@ private:
 
     TellPlayer tellPlayer;
     std::unique_ptr<Database> database;
-    // What a failed write left behind goes out with the next, so that the file never holds half of a purchase.
+    // The changes since the last commit. What a failed commit left behind goes out with the next, so that the file
+    // never holds half of a group.
     Values unsaved;
     bool hasToldCannotSave = false;
 };
