@@ -45,8 +45,9 @@ void resetProcessWideState() {
 
 }  // namespace
 
-Harness::Harness(Size frameSize, std::unique_ptr<Application> application)
+Harness::Harness(Size frameSize, std::unique_ptr<Application> application, std::unique_ptr<SettingsStore> store)
     : application(application ? std::move(application) : std::make_unique<GameApplication>()),
+      store(store ? std::move(store) : std::make_unique<SettingsStore>()),
       recorder(sharedAssets().files, frameSize) {
     sharedAssets().files = {};
     setLogSink([this](LogLevel level, const std::string& line) {
@@ -63,7 +64,7 @@ Harness::~Harness() {
 
 void Harness::start() {
     SharedAssets& assets = sharedAssets();
-    ownDirector.emplace(Platform{recorder, assets.files, assets.media, recorder, store, recorder}, *application);
+    ownDirector.emplace(Platform{recorder, assets.files, assets.media, recorder, *store, recorder}, *application);
     resetProcessWideState();
 }
 

@@ -17,9 +17,11 @@ namespace qdr {
 // moves only when told to. The same input always gives the same run. There is one at a time.
 class Harness {
 public:
-    // Runs the game, unless it is given another application.
+    // Runs the game, unless it is given another application, and keeps its settings in memory, unless it is given a
+    // store that keeps them elsewhere.
     explicit Harness(engine::Size frameSize = platform::SdlWindow::DEFAULT_SIZE,
-                     std::unique_ptr<engine::Application> application = nullptr);
+                     std::unique_ptr<engine::Application> application = nullptr,
+                     std::unique_ptr<engine::SettingsStore> store = nullptr);
     ~Harness();
 
     // Before the launch.
@@ -27,7 +29,7 @@ public:
     // Its files go before the shipped ones of the same path.
     void addAssetFolder(const std::string& folder);
     void setJavaResult(const std::string& method, engine::JavaValue result);
-    engine::SettingsStore& settings() { return store; }
+    engine::SettingsStore& settings() { return *store; }
 
     bool launch() { return ownDirector->launch(); }
     // Ends the game as the end of its process would. The store stays, for another launch.
@@ -68,7 +70,7 @@ private:
     void touch(engine::TouchPhase phase, engine::Touch finger) { ownDirector->handleTouches(phase, {&finger, 1}); }
 
     std::unique_ptr<engine::Application> application;
-    engine::SettingsStore store;
+    std::unique_ptr<engine::SettingsStore> store;
     Recorder recorder;
     std::optional<engine::Director> ownDirector;
     std::optional<platform::SdlWindow> window;
