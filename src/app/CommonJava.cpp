@@ -96,7 +96,7 @@ void Common::videoAdFailed() {
 
 void Common::rewardUserForDownloadingOurOtherApplication() {
     SettingsStore& store = settings();
-    const auto lock = store.lock();
+    const auto reward = store.group();
     if (!store.getBool(key::OTHER_APP_REWARD_DUE) || !store.getBool(key::OTHER_APP_REQUESTED)) return;
     addGold(OTHER_APP_REWARD);
     director().showMessageBox(

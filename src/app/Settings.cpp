@@ -19,10 +19,11 @@ void addGold(int amount) {
     settings().addToInteger(key::GOLD, amount);
 }
 
-bool spendGold(int price) {
-    const auto lock = settings().lock();
+bool spendGold(int price, const std::function<void()>& purchase) {
+    const auto together = settings().group();
     if (goldBalance() < price) return false;
     addGold(-price);
+    purchase();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/SettingsStore.h"
@@ -12,8 +13,9 @@ engine::SettingsStore& settings();
 // Rewards arrive on other threads at any moment, so the balance is only ever changed through these.
 int goldBalance();
 void addGold(int amount);
-// Charges nothing, and returns false, when the balance is short.
-[[nodiscard]] bool spendGold(int price);
+// Charges the price and makes the purchase in one save, so that a purchase is never paid for and lost. Charges
+// nothing, and returns false, when the balance is short.
+[[nodiscard]] bool spendGold(int price, const std::function<void()>& purchase);
 
 // Sets a boolean that guards something done once per installation. Returns whether this was that once.
 bool claimOnce(const std::string& flagKey);

@@ -53,9 +53,10 @@ void GameOverPopUpLayer::addOffer() {
 
 // A survey reward can arrive while this popup is up, so the balance on the label is not the one to go by.
 void GameOverPopUpLayer::buyButtonClick(MenuItemImage& button) {
-    if (!spendGold(offer.price)) return errorMessageLayer->showRefusal("You do not have sufficient gold balance");
+    if (!spendGold(offer.price, [this] { settings().addToInteger(key::powerCount(offer.type), 1); })) {
+        return errorMessageLayer->showRefusal("You do not have sufficient gold balance");
+    }
     buyMenu->setEnabled(false);
-    settings().addToInteger(key::powerCount(offer.type), 1);
     countGoldTo(goldBalance(), 100);
     button.setVisible(false);
     giftBox->addChildAt(Sprite::create("right_tick.png"), button.getPosition())->setRotation(30);

@@ -79,8 +79,11 @@ void GameOverRewardLayer::clickOnGiftMenuItem(int value) {
     logDebug("GIFT CLICK");
     Common::logFlurryEventWithParameters("GAME_OVER_GIFT_CLICK", formatted("GAME_OVER_GIFT_CLICK_%d", level),
                                          formatted("DEMO_%d_LEVEL_WIN_GIFT_BTN_CLICK", level));
-    if (level == 0) settings().setBool(key::FIRST_GIFT_COLLECTED, true);
-    settings().addToInteger(key::powerCount(giftOf(value).power), giftOf(value).count);
+    {
+        const auto gift = settings().group();
+        if (level == 0) settings().setBool(key::FIRST_GIFT_COLLECTED, true);
+        settings().addToInteger(key::powerCount(giftOf(value).power), giftOf(value).count);
+    }
     settings().flush();
 
     giftMenu->setEnabled(false);

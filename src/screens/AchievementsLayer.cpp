@@ -78,8 +78,11 @@ void _AchievementsLayer::claimAchievementClick(const Achievement& item, MenuItem
     logDebug("Click on item %d to collect", item.number);
     if (item.status() == Open) return errorMessageLayer->showRefusal("This Achievement Not Completed !");
 
-    item.setStatus(Collected);
-    addGold(item.gold);
+    {
+        const auto collect = settings().group();
+        item.setStatus(Collected);
+        addGold(item.gold);
+    }
     settings().flush();
     Common::logFlurryEventWithParameters("ACHIEVEMENTS", formatted("ACHEVEMENT_TYPE_%s", item.title), "ACHIEVEMENTS");
 

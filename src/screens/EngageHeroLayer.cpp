@@ -90,10 +90,11 @@ void _EngageHeroLayer::heroIconClicked(const HeroInfo& hero) {
 
 void _EngageHeroLayer::heroUnlockClick(const HeroInfo& hero) {
     playClick();
-    if (!pay(hero.price)) return;
-
-    settings().setInteger(key::unlocked(hero.type), 1);
-    settings().addToInteger(key::HEROES_BOUGHT, 1);
+    const auto unlock = [&] {
+        settings().setInteger(key::unlocked(hero.type), 1);
+        settings().addToInteger(key::HEROES_BOUGHT, 1);
+    };
+    if (!pay(hero.price, unlock)) return;
     settings().flush();
     Common::logFlurryEventWithParameters("HERO_UNLOCK", "HERO_UNLOCK", formatted("%s_UNLOCKED", hero.name));
     showGoldBalance();

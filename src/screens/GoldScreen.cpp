@@ -48,8 +48,8 @@ void GoldScreen::showGoldBalance() {
 }
 
 // A survey reward can arrive while the screen is up, so it is the stored balance that counts, not the one shown.
-bool GoldScreen::pay(int price) {
-    const bool isPaid = spendGold(price);
+bool GoldScreen::pay(int price, const std::function<void()>& purchase) {
+    const bool isPaid = spendGold(price, purchase);
     if (!isPaid) refusePurchase("You do not have sufficient gold balance");
     return isPaid;
 }

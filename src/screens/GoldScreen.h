@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/ErrorMessageLayer.h"
@@ -24,8 +25,8 @@ protected:
     void offerSurvey(double x);
 
     void showGoldBalance();
-    // Refuses on screen, and returns false, when the balance is short.
-    [[nodiscard]] bool pay(int price);
+    // Refuses on screen, and returns false, when the balance is short. The purchase is saved with the charge.
+    [[nodiscard]] bool pay(int price, const std::function<void()>& purchase);
     void refusePurchase(const std::string& reason);
 
     Sprite* backgroundSprite;

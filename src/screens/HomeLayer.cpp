@@ -128,8 +128,11 @@ void _HomeLayer::showUpdatePopUp() {
 }
 
 void _HomeLayer::clickOnUpdatePopUp() {
-    settings().setInteger(key::VERSION, SETTINGS_VERSION);
-    addGold(UPDATE_REWARD);
+    {
+        const auto gift = settings().group();
+        settings().setInteger(key::VERSION, SETTINGS_VERSION);
+        addGold(UPDATE_REWARD);
+    }
     settings().flush();
     std::exchange(updatePopupLayer, nullptr)->removeFromParent();
 }

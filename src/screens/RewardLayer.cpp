@@ -84,9 +84,12 @@ void _RewardLayer::createAndPlaceComponent() {
 
 void _RewardLayer::clickOnRewardBtn() {
     if (!std::exchange(isRewardClaimed, true)) {
-        collectRewardItem(claimRewardId);
-        stampClaimTime();
-        settings().setBool(key::REWARD_CLAIMED, true);
+        {
+            const auto claim = settings().group();
+            collectRewardItem(claimRewardId);
+            stampClaimTime();
+            settings().setBool(key::REWARD_CLAIMED, true);
+        }
         settings().flush();
         Common::setNotification(dayAfter(claimRewardId) + 1);
     }

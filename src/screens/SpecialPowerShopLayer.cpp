@@ -40,9 +40,7 @@ void _SpecialPowerShopLayer::fillCard(Node& card, int number) {
 
 void _SpecialPowerShopLayer::purchaseButtonClick(const PowerUp& power) {
     if (ownedCount(power) >= MOST_OWNED) return refusePurchase("You Have already purchased enough count.");
-    if (!pay(power.price)) return;
-
-    settings().addToInteger(key::powerCount(power.type), 1);
+    if (!pay(power.price, [&] { settings().addToInteger(key::powerCount(power.type), 1); })) return;
     settings().flush();
     Common::logFlurryEventWithParameters("POWER_UP_PURCHASE", formatted("POWER_UP_%s", power.title),
                                          "POWER_UPS_PURCHASE_ANALYTICS");

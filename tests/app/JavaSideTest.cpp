@@ -38,7 +38,7 @@ TEST_F(Callbacks, LoseNoGoldToTheGamesOwnSpending) {
         for (int i = 0; i < COINS; ++i) Common::giveRewardOnVideoAd(2);
     });
     int spent = 0;
-    for (int i = 0; i < 10 * COINS; ++i) spent += spendGold(1) ? 1 : 0;
+    for (int i = 0; i < 10 * COINS; ++i) spent += spendGold(1, [] {}) ? 1 : 0;
     java.join();
     EXPECT_EQ(goldBalance(), 2 * COINS - spent);
 }

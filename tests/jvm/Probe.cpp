@@ -21,7 +21,7 @@ std::atomic_int goldFromTrading;
 void trade() {
     for (int amount = 0; amount < 100; ++amount) {
         qdr::addGold(amount);
-        if (!qdr::spendGold(amount)) std::abort();
+        if (!qdr::spendGold(amount, [] {})) std::abort();
     }
     qdr::addGold(1);
     ++goldFromTrading;

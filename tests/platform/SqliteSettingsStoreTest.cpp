@@ -54,11 +54,11 @@ protected:
     }
 
     // Counts up in another process, kills that after so many writes, and returns the last count it acknowledged.
-    int countUntilKilled(int writes) {
+    int countUntilKilled(int writes, bool isBuying = false) {
         int ends[2];
         EXPECT_EQ(pipe(ends), 0);
         const pid_t writer = fork();
-        if (writer == 0) countForEver(ends[1]);
+        if (writer == 0) isBuying ? buyForEver(ends[1]) : countForEver(ends[1]);
         close(ends[1]);
         int acknowledged = 0;
         while (read(ends[0], &acknowledged, sizeof acknowledged) > 0) {
@@ -75,6 +75,19 @@ protected:
             store->setInteger("count", count);
             if (write(pipeEnd, &count, sizeof count) < 0) _exit(1);
             if (count % 50 == 0) store->flush();
+        }
+    }
+
+    // Pays a coin for each thing bought, so that the coins and the things always add up to nothing.
+    [[noreturn]] void buyForEver(int pipeEnd) {
+        const auto store = open();
+        for (int count = store->getInteger("bought") + 1;; ++count) {
+            {
+                const auto purchase = store->group();
+                store->addToInteger("coins", -1);
+                store->setInteger("bought", count);
+            }
+            if (write(pipeEnd, &count, sizeof count) < 0) _exit(1);
         }
     }
 
@@ -105,6 +118,36 @@ TEST_F(SavedSettings, LoseNothingWhenKilledInMidWrite) {
             << stored << " after " << acknowledged;
     }
     EXPECT_EQ(told, Titles{});
+}
+
+TEST_F(SavedSettings, KeepAGroupWholeWhenKilledInMidWrite) {
+    for (int writes = 1; writes < 200; writes += 16) {
+        const int acknowledged = countUntilKilled(writes, true);
+        const auto store = open();
+        const int bought = store->getInteger("bought");
+        EXPECT_TRUE(bought == acknowledged || bought == acknowledged + 1) << bought << " after " << acknowledged;
+        EXPECT_EQ(store->getInteger("coins"), -bought);
+    }
+    EXPECT_EQ(told, Titles{});
+}
+
+TEST_F(SavedSettings, ReachTheFileOnlyWhenTheOutermostGroupEnds) {
+    const auto store = open();
+    {
+        const auto outer = store->group();
+        store->setInteger("gold", 100);
+        {
+            const auto inner = store->group();
+            store->setBool("bought", true);
+            store->flush();
+        }
+        EXPECT_EQ(store->getInteger("gold"), 100);
+        EXPECT_EQ(open()->get("gold"), std::nullopt);
+        EXPECT_EQ(open()->get("bought"), std::nullopt);
+    }
+    EXPECT_EQ(open()->getInteger("gold"), 100);
+    EXPECT_TRUE(open()->getBool("bought"));
+    EXPECT_NE(contentsOf(file).find("gold"), std::string::npos);
 }
 
 TEST_F(SavedSettings, ReachTheMainFileAtAFlush) {
