@@ -9,6 +9,14 @@ namespace {
 
 constexpr int RATING_REWARD = 1000;
 
+// The offer ends with the payment, in the same save, so that no second popup and no kill can make it pay twice.
+void payForRating() {
+    const auto payment = settings().group();
+    if (!settings().getBool(key::RATE_US_OFFERED)) return;
+    addGold(RATING_REWARD);
+    settings().setBool(key::RATE_US_OFFERED, false);
+}
+
 }  // namespace
 
 RateUsPopUp::RateUsPopUp(const std::function<void(bool)>& onAnswer) : Creatable(160) {
@@ -24,8 +32,7 @@ RateUsPopUp::RateUsPopUp(const std::function<void(bool)>& onAnswer) : Creatable(
 void RateUsPopUp::rateUsPopUpbuttonclicked(bool isSure, const std::function<void(bool)>& onAnswer) {
     removeFromParent();
     if (isSure) {
-        addGold(RATING_REWARD);
-        settings().setBool(key::RATE_US_OFFERED, false);
+        payForRating();
         Common::openGooglePlayLink();
     }
     if (onAnswer) onAnswer(isSure);

@@ -9,6 +9,11 @@
 #include "screens/RewardLayer.h"
 
 namespace qdr {
+namespace {
+
+constexpr int RATE_US_POPUP_TAG = 1;
+
+}  // namespace
 
 void _LevelLayer::updateAchievementsStatus() {
     logDebug("ZOMBIES KILL COUNT :: %d", settings().getInteger(key::ZOMBIES_KILLED));
@@ -48,8 +53,10 @@ void _LevelLayer::openRewardLayer() {
     addChild(_RewardLayer::create(), MAP_POPUP_Z);
 }
 
+// Two taps in one frame both reach the button before the first popup can swallow the second.
 void _LevelLayer::makeRateUsPopUp() {
-    addChild(RateUsPopUp::create(), MAP_POPUP_Z);
+    if (getChildByTag(RATE_US_POPUP_TAG)) return;
+    addChild(RateUsPopUp::create(), MAP_POPUP_Z)->setTag(RATE_US_POPUP_TAG);
 }
 
 }  // namespace qdr

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <set>
 
+#include "app/RateUsPopUp.h"
 #include "battle/GamePlayLayer.h"
+#include "screens/LevelLayer.h"
 #include "screens/LoadingLayer.h"
 #include "screens/ScreenTest.h"
 
@@ -81,6 +83,26 @@ TEST_F(Map, EarnGoldOffersARatingThenASurveyOrElseAVideo) {
     EXPECT_TRUE(earnsBy("showVideoAdOnDemand"));
     setJavaResult("getUnomerBigSurveyStatus", READY_SURVEY);
     EXPECT_TRUE(earnsBy("showUnomerBigSurvey|QDR_V2_HEAVY_SURVEY"));
+}
+
+// Both taps land in one frame, before the first popup is there to swallow the second.
+TEST_F(Map, ADoubleTapOnEarnGoldOpensOneRatingThatPaysOnce) {
+    setGold(5);
+    openMap();
+    const Vec2 button = find("map_earned_gold_button.png").box.center();
+    for (int tap = 0; tap < 2; ++tap) {
+        down(button);
+        up(button);
+    }
+    wait(0.3);
+    EXPECT_EQ(count("rate_us_pop_up_bg.png"), 1);
+
+    // A second popup answered all the same, as the one after a battle could be.
+    director().getRunningScene()->addChild(RateUsPopUp::create(), MAP_POPUP_Z);
+    for (int answer = 0; answer < 2; ++answer) tapText("SURE");
+    EXPECT_FALSE(sees("rate_us_pop_up_bg.png"));
+    EXPECT_EQ(goldBalance(), 1005);
+    EXPECT_FALSE(settings().getBool(key::RATE_US_OFFERED));
 }
 
 TEST_F(Map, ReachesEachAchievementExactlyAtItsThreshold) {
