@@ -21,7 +21,9 @@ Result resultOf(const JavaValue& value) {
     return result ? *result : Result{};
 }
 
+// The amount comes from the Java side, which could take gold away and announce it as a gift.
 void payBonus(int amount, const char* deed) {
+    if (amount <= 0) return logError("A reward for %s of %d gold is no reward, and was not paid", deed, amount);
     addGold(amount);
     settings().flush();
     director().showMessageBox(formatted("Thanks for %s.We have just added %d gold to your balance !", deed, amount),

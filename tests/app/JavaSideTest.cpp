@@ -26,6 +26,18 @@ TEST_F(Callbacks, PayARewardAtOnceEvenInTheBackground) {
                  "There are no video ads available at the moment. Please try later sometime|Video Ad not found"}));
 }
 
+TEST_F(Callbacks, PayNothingAndShowNothingForARewardOfNothingOrLess) {
+    addGold(500);
+    for (const int amount : {0, -500, INT_MIN}) {
+        Common::giveRewardOnVideoAd(amount);
+        Common::giveRewardOnSurvey(amount);
+    }
+    step();
+    EXPECT_EQ(goldBalance(), 500);
+    EXPECT_EQ(takeBoxes(), Strings{});
+    EXPECT_EQ(takeErrors().size(), 6U);
+}
+
 TEST_F(Callbacks, NeverWrapTheBalanceAround) {
     addGold(5);
     Common::giveRewardOnSurvey(INT_MAX);

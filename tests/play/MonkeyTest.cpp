@@ -62,7 +62,7 @@ private:
         if (deed < 93) return game.up(target(), 1);
         if (deed < 96) return game.back();
         if (deed < 98) return leaveAndReturn();
-        if (deed < 99) return Common::giveRewardOnSurvey(below(500));
+        if (deed < 99) return Common::giveRewardOnSurvey(1 + below(500));
         game.setJavaResult("getElapsedTime", 1000000 + below(500000));
         game.setJavaResult("getUnomerBigSurveyStatus", below(2) ? "true#5#100#gold" : "false");
     }
@@ -85,7 +85,7 @@ private:
 
     void leaveAndReturn() {
         game.background();
-        if (below(2)) Common::giveRewardOnVideoAd(below(500));
+        if (below(2)) Common::giveRewardOnVideoAd(1 + below(500));
         game.foreground();
     }
 
