@@ -1,7 +1,9 @@
 #include "platform/sqlite/SqliteSettingsStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <csignal>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -89,6 +92,28 @@ protected:
             }
             if (write(pipeEnd, &count, sizeof count) < 0) _exit(1);
         }
+    }
+
+    // As another program could have left the file.
+    void executeOnFile(const char* sql) const {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+        sqlite3_close(database);
+    }
+
+    // Runs in another process, which a hang cannot take down with the tests. Returns whether it finished in time.
+    static bool finishesInTime(const std::function<bool()>& work) {
+        const pid_t worker = fork();
+        if (worker == 0) _exit(work() ? 0 : 1);
+        int status = 0;
+        for (int tenth = 0; tenth < 50; ++tenth) {
+            if (waitpid(worker, &status, WNOHANG) == worker) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        kill(worker, SIGKILL);
+        waitpid(worker, nullptr, 0);
+        return false;
     }
 
     const fs::path folder = fs::temp_directory_path() / ("qdr ?#%41 " + std::to_string(getpid()));
@@ -172,6 +197,41 @@ TEST_F(SavedSettings, AreSetAsideUntouchedWhenDamaged) {
     EXPECT_EQ(told, Titles(damaged.size(), "Saved game damaged"));
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         EXPECT_EQ(contentsOf(file.string() + ".damaged-" + std::to_string(i + 1)), damaged[i]);
+    }
+}
+
+TEST_F(SavedSettings, AreSetAsideWhenTheirTableHasLostItsPrimaryKey) {
+    executeOnFile("CREATE TABLE settings (key TEXT, value, is_boolean); INSERT INTO settings VALUES ('gold', 5, 0)");
+    open()->setInteger("gold", 7);
+    EXPECT_EQ(open()->getInteger("gold"), 7);
+    EXPECT_EQ(told, Titles{"Saved game damaged"});
+    EXPECT_TRUE(fs::exists(file.string() + ".damaged-1"));
+}
+
+TEST_F(SavedSettings, StopIntegersBeyondAnIntAtItsLimits) {
+    open()->setInteger("gold", 1);
+    executeOnFile(
+        "UPDATE settings SET value = 3000000000 WHERE key = 'gold';"
+        "INSERT INTO settings VALUES ('debt', -3000000000, 0)");
+    const auto store = open();
+    EXPECT_EQ(store->getInteger("gold"), INT_MAX);
+    EXPECT_EQ(store->getInteger("debt"), INT_MIN);
+}
+
+// A pipe would keep the game waiting for a writer before its window opened.
+TEST_F(SavedSettings, KeepToMemoryWhenTheSaveIsNoFile) {
+    const std::function<void(const fs::path&)> occupiers[]{
+        [](const fs::path& path) { fs::create_directory(path); },
+        [](const fs::path& path) { mkfifo(path.c_str(), 0600); },
+    };
+    for (const auto& occupy : occupiers) {
+        occupy(file);
+        EXPECT_TRUE(finishesInTime([this] {
+            const auto store = open();
+            store->setInteger("gold", 5);
+            return store->getInteger("gold") == 5 && told == Titles{"Cannot save"};
+        }));
+        fs::remove(file);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -42,9 +43,13 @@ std::string textAt(sqlite3_stmt* row, int column) {
 }
 
 Value valueAt(sqlite3_stmt* row, int column, bool isBoolean) {
-    if (isBoolean) return sqlite3_column_int(row, column) != 0;
+    if (isBoolean) return sqlite3_column_int64(row, column) != 0;
     const int type = sqlite3_column_type(row, column);
-    if (type == SQLITE_INTEGER) return sqlite3_column_int(row, column);
+    // The file may hold any 64-bit number, which the game reads as the nearest int, as it does a double.
+    if (type == SQLITE_INTEGER) {
+        return static_cast<int>(std::clamp<sqlite3_int64>(
+            sqlite3_column_int64(row, column), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
     if (type == SQLITE_FLOAT) return sqlite3_column_double(row, column);
     return textAt(row, column);
 }
@@ -85,6 +90,11 @@ public:
 
         Values stored;
         if (!step(prepare("SELECT 1 FROM sqlite_master"))) return stored;
+        // Without its primary key the table takes each write as a row of its own, and the oldest is read back.
+        const Statement primaryKey = prepare("SELECT group_concat(name) FROM pragma_table_info('settings') WHERE pk");
+        if (!step(primaryKey) || textAt(primaryKey.get(), 0) != "key") {
+            throw DatabaseError(SQLITE_CORRUPT, "the settings table has no primary key");
+        }
         for (const Statement row = prepare("SELECT key, value, is_boolean FROM settings"); step(row);) {
             stored.emplace(textAt(row.get(), 0), valueAt(row.get(), 1, sqlite3_column_int(row.get(), 2) != 0));
         }
@@ -163,6 +173,10 @@ SqliteSettingsStore::~SqliteSettingsStore() = default;
 
 void SqliteSettingsStore::open(const fs::path& file) {
     const auto guard = lock();
+    // Opening a pipe or a device would wait for whatever is at its other end, maybe for ever.
+    if (std::error_code noMatter; fs::exists(file, noMatter) && !fs::is_regular_file(file, noMatter)) {
+        return reportCannotSave(engine::formatted("%s is not a file", file.c_str()).c_str());
+    }
     try {
         try {
             load(file);
