@@ -45,7 +45,7 @@ TEST_F(Defeat, OffersDearerPowerUpsToRicherPlayers) {
 TEST_F(Defeat, SellsItsOfferOnceForExactlyThePrice) {
     loseWithGold(2000);
     const Vec2 buy = find("BUY").at;
-    click(buy);
+    EXPECT_TRUE(savesWithTheGold([&] { click(buy); }, {key::powerCount(POWER_FREEZE)}));
     EXPECT_EQ(goldBalance(), 0);
     EXPECT_TRUE(sees("right_tick.png"));
     addGold(2000);

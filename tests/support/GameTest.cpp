@@ -1,9 +1,11 @@
 #include "support/GameTest.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
 #include "app/CustomMenuItemImage.h"
+#include "app/Settings.h"
 #include "support/Sight.h"
 
 // The leak check can crash on the thread-local storage of a graphics driver that was loaded at run time.
@@ -50,7 +52,7 @@ std::string joined(const Event& event) {
 }  // namespace
 
 GameTest::GameTest(std::unique_ptr<engine::Application> application)
-    : Harness(DESIGN_SIZES[0], std::move(application)) {}
+    : Harness(DESIGN_SIZES[0], std::move(application), std::make_unique<CommitLog>()) {}
 
 // Here rather than in TearDown, so that the members of a derived fixture have let go of their nodes.
 GameTest::~GameTest() {
@@ -116,6 +118,16 @@ double GameTest::waitFor(std::string_view name, double timeout) {
 Strings GameTest::takeAnalytics() {
     sortEvents();
     return std::exchange(untakenAnalytics, {});
+}
+
+bool GameTest::savesWithTheGold(const std::function<void()>& act, const Strings& keys) {
+    auto& log = static_cast<CommitLog&>(settings());
+    log.listen();
+    act();
+    return std::ranges::any_of(log.take(), [&](const CommitLog::Keys& saved) {
+        return saved.contains(key::GOLD) &&
+               std::ranges::all_of(keys, [&](const auto& each) { return saved.contains(each); });
+    });
 }
 
 Strings GameTest::take(Event::Kind kind) {

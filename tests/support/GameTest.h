@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include "harness/Harness.h"
 
@@ -23,6 +24,32 @@ using Strings = std::vector<std::string>;
 
 // A frame of each of these sizes gets the design size of the same numbers.
 inline constexpr std::array<engine::Size, 3> DESIGN_SIZES{{{1136, 640}, {960, 640}, {1024, 768}}};
+
+// Keeps the settings in memory, as the harness does, and can tell which keys each commit saved together.
+class CommitLog : public engine::SettingsStore {
+public:
+    using Keys = std::set<std::string, std::less<>>;
+
+    void listen() { isListening = true; }
+    // The commits since `listen`, which stops.
+    std::vector<Keys> take() {
+        isListening = false;
+        pending.clear();
+        return std::exchange(commits, {});
+    }
+
+private:
+    void write(std::string_view key, const Value& /*value*/) override {
+        if (isListening) pending.emplace(key);
+    }
+    void commit() override {
+        if (isListening) commits.push_back(std::exchange(pending, {}));
+    }
+
+    bool isListening = false;
+    Keys pending;
+    std::vector<Keys> commits;
+};
 
 // A test that plays the game. It fails on any logged error that it has not taken, and on any node that outlives it.
 // A name is that of an image ("play_btn_home.png"), the whole text of a label, or a skeleton's base name.
@@ -72,6 +99,8 @@ public:
     Strings takeJavaCalls() { return take(Event::Kind::Java); }
     // "group|name|value"
     Strings takeAnalytics();
+    // Whether what `act` does saves these keys in the same commit as the gold balance.
+    bool savesWithTheGold(const std::function<void()>& act, const Strings& keys);
 
 private:
     void sortEvents();
