@@ -60,7 +60,8 @@ TEST_F(Callbacks, PayForTheOtherApplicationOnceAndOnlyWhenItWasAskedFor) {
     EXPECT_EQ(goldBalance(), 0);
 
     settings().setBool("AD_REWARD_BTN_CLICKED", true);
-    for (int i = 0; i < 2; ++i) Common::rewardUserForDownloadingOurOtherApplication();
+    EXPECT_TRUE(savesWithTheGold(Common::rewardUserForDownloadingOurOtherApplication, {key::OTHER_APP_REWARD_DUE}));
+    Common::rewardUserForDownloadingOurOtherApplication();
     EXPECT_EQ(goldBalance(), 1000);
     EXPECT_EQ(takeBoxes(),
               Strings{"We have added 1000 gold to your balance for downloading our new game !|Bonus gold added"});
