@@ -24,6 +24,12 @@ bool isInvisibleUnasked() {
     return isDriverInvisible() && (!asked || *asked == '\0');
 }
 
+// SDL's software renderer reads out of bounds, and crashes, when it draws a large picture over most of the window.
+bool drawsInSoftware(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 void request(const engine::GraphicsAttributes& attributes) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
@@ -88,6 +94,10 @@ bool SdlWindow::createWindow(const std::string& title) {
     // There is nothing to type, and an input method would only get between the player and Esc.
     SDL_StopTextInput();
     target.reset(SDL_CreateRenderer(window.get(), -1, isOnScreen ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (target && drawsInSoftware(*target)) {
+        target.reset();
+        SDL_SetError("SDL can only draw in software here, and its software renderer cannot draw the game");
+    }
     return target != nullptr;
 }
 
