@@ -3,10 +3,61 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <memory>
+#include <new>
+#include <optional>
+
+#include "engine/Log.h"
 
 namespace platform {
 
 using engine::Color;
+using engine::Size;
+
+namespace {
+
+// Most graphics drivers, Mesa's among them, take no texture wider or higher than this, and the largest picture that
+// ships is about a tenth of it. A picture beyond it could not be drawn, and decoding it would take gigabytes.
+constexpr float MAX_TEXTURE_SIDE = 16384;
+
+// A JPEG is a list of segments, and the frame's, which comes before the compressed data, holds the size.
+std::optional<Size> jpegSize(SDL_RWops& stream) {
+    while (SDL_ReadU8(&stream) == 0xFF) {
+        Uint8 marker = 0xFF;
+        while (marker == 0xFF) marker = SDL_ReadU8(&stream);
+        const Uint16 length = SDL_ReadBE16(&stream);
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            SDL_ReadU8(&stream);  // The precision of a sample.
+            const Uint16 height = SDL_ReadBE16(&stream);
+            return Size(SDL_ReadBE16(&stream), height);
+        }
+        if (length < 2 || SDL_RWseek(&stream, length - 2, RW_SEEK_CUR) < 0) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Read from the first bytes of a PNG or a JPEG, the formats that the game ships. Empty for any other.
+std::optional<Size> sizeInHeader(const std::string& file) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromFile(file.c_str(), "rb"), SDL_RWclose);
+    if (!stream) return std::nullopt;
+    if (IMG_isPNG(stream.get())) {
+        // After the signature comes the header chunk's length and type, and then the size.
+        SDL_RWseek(stream.get(), 16, RW_SEEK_SET);
+        const Uint32 width = SDL_ReadBE32(stream.get());
+        return Size(width, SDL_ReadBE32(stream.get()));
+    }
+    if (SDL_ReadBE16(stream.get()) == 0xFFD8) return jpegSize(*stream);
+    return std::nullopt;
+}
+
+bool isTooLarge(const std::string& file, Size size) {
+    if (size.width <= MAX_TEXTURE_SIDE && size.height <= MAX_TEXTURE_SIDE) return false;
+    engine::logError("Cannot load %s: the picture is %.0fx%.0f, larger than any texture", file.c_str(), size.width,
+                     size.height);
+    return true;
+}
+
+}  // namespace
 
 Bitmap::Bitmap(int width, int height, Color fill)
     : columns(width), rows(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
@@ -23,7 +74,16 @@ Bitmap Bitmap::of(Owned<SDL_Surface> surface) {
 }
 
 Bitmap Bitmap::load(const std::string& file) {
-    return of(Owned<SDL_Surface>(IMG_Load(file.c_str())));
+    if (const std::optional<Size> size = sizeInHeader(file); size && isTooLarge(file, *size)) return {};
+    Owned<SDL_Surface> surface(IMG_Load(file.c_str()));
+    // Of a format whose header is not read above.
+    if (surface && isTooLarge(file, Size(surface->w, surface->h))) return {};
+    try {
+        return of(std::move(surface));
+    } catch (const std::bad_alloc&) {
+        engine::logError("Cannot load %s: there is not enough memory for it", file.c_str());
+        return {};
+    }
 }
 
 bool Bitmap::saveAsPng(const std::string& file) const {

@@ -13,7 +13,8 @@ class Bitmap {
 public:
     Bitmap() = default;
     Bitmap(int width, int height, engine::Color fill = engine::CLEAR);
-    // Both give an empty bitmap when there is nothing to read.
+    // Both give an empty bitmap when there is nothing to read, and `load` also for a picture larger than any texture
+    // or than the memory left.
     static Bitmap of(Owned<SDL_Surface> surface);
     static Bitmap load(const std::string& file);
     bool saveAsPng(const std::string& file) const;
