@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <utility>
 
@@ -11,6 +12,16 @@ namespace {
 int saturated(double number) {
     return static_cast<int>(
         std::clamp<double>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// Another program may have stored a number as its text. Anything but a whole number in full is no number.
+std::optional<double> wholeNumberIn(std::string_view text) {
+    const bool isNegative = text.starts_with('-');
+    if (isNegative || text.starts_with('+')) text.remove_prefix(1);
+    if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+    double number = 0;
+    for (const char digit : text) number = number * 10 + (digit - '0');
+    return isNegative ? -number : number;
 }
 
 }  // namespace
@@ -28,8 +39,12 @@ double SettingsStore::getDouble(std::string_view key, double fallback) const {
     if (!value) return fallback;
     if (const auto* flag = std::get_if<bool>(&*value)) return *flag ? 1 : 0;
     if (const auto* integer = std::get_if<int>(&*value)) return *integer;
-    const auto* number = std::get_if<double>(&*value);
-    return number && !std::isnan(*number) ? *number : fallback;
+    if (const auto* text = std::get_if<std::string>(&*value)) {
+        const std::optional<double> number = wholeNumberIn(*text);
+        return number ? *number : fallback;
+    }
+    const double number = std::get<double>(*value);
+    return std::isnan(number) ? fallback : number;
 }
 
 std::optional<SettingsStore::Value> SettingsStore::get(std::string_view key) const {
@@ -41,16 +56,13 @@ std::optional<SettingsStore::Value> SettingsStore::get(std::string_view key) con
 
 void SettingsStore::set(std::string_view key, Value value) {
     const auto guard = lock();
-    if (get(key) == value) return;
+    std::optional<Value> before = get(key);
+    if (before == value) return;
     write(key, value);
     values.insert_or_assign(std::string(key), std::move(value));
     changedSinceFlush = true;
-    endOfChange();
-}
-
-void SettingsStore::endOfChange() {
     if (openGroups > 0) {
-        hasChangedInGroup = true;
+        changesInGroups.push_back({std::string(key), std::move(before)});
     } else {
         commit();
     }
@@ -71,14 +83,32 @@ void SettingsStore::flush() {
     changedSinceFlush = false;
 }
 
-SettingsStore::Group::Group(SettingsStore& store) : store(store), guard(store.lock()) {
+SettingsStore::Group::Group(SettingsStore& store)
+    : store(store),
+      guard(store.lock()),
+      exceptionsAtStart(std::uncaught_exceptions()),
+      firstChange(store.changesInGroups.size()) {
     ++store.openGroups;
 }
 
 SettingsStore::Group::~Group() {
+    if (std::uncaught_exceptions() > exceptionsAtStart) store.revertSince(firstChange);
     if (--store.openGroups > 0) return;
-    if (std::exchange(store.hasChangedInGroup, false)) store.commit();
+    if (!store.changesInGroups.empty()) store.commit();
+    store.changesInGroups.clear();
     if (std::exchange(store.isFlushDue, false)) store.flush();
+}
+
+void SettingsStore::revertSince(std::size_t firstChange) {
+    for (; changesInGroups.size() > firstChange; changesInGroups.pop_back()) {
+        const Change& change = changesInGroups.back();
+        revert(change.key, change.before);
+        if (change.before) {
+            values.insert_or_assign(change.key, *change.before);
+        } else {
+            values.erase(change.key);
+        }
+    }
 }
 
 void SettingsStore::restore(Values stored) {

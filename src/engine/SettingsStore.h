@@ -7,11 +7,13 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
 // The key-value store. On its own it only remembers; a platform derives from it to keep the values on disk.
-// Any thread may use it. Booleans, integers and doubles are read as one another.
+// Any thread may use it. Booleans, integers and doubles are read as one another, and so is a text that is a whole
+// number.
 class SettingsStore {
 public:
     using Value = std::variant<bool, int, double, std::string>;
@@ -42,6 +44,7 @@ public:
     // While it lives, the sets are kept back and then saved as one: whatever ends the process, the save holds all of
     // them or none, as a price paid and what it buys must be. It keeps other threads out as `lock` does. Groups may
     // nest, and the outermost one saves; a flush inside a group waits for its end.
+    // A group that an exception leaves saves nothing, and puts back in memory what it changed.
     class Group {
     public:
         explicit Group(SettingsStore& store);
@@ -52,26 +55,36 @@ public:
     private:
         SettingsStore& store;
         std::unique_lock<std::recursive_mutex> guard;
+        int exceptionsAtStart;
+        std::size_t firstChange;
     };
     [[nodiscard]] Group group() { return Group(*this); }
 
 protected:
     void restore(Values stored);
 
-    // All three are called under the lock, and only when something has changed. Each change is handed to `write`,
-    // and `commit` follows when a set or a group is over.
+    // All four are called under the lock, and only when something has changed. Each change is handed to `write`,
+    // and `commit` follows when a set or a group is over. A group left by an exception hands each of its changes to
+    // `revert` instead, the latest first: the key is to hold `before` again, or nothing when it held nothing.
     virtual void write(std::string_view /*key*/, const Value& /*value*/) {}
+    virtual void revert(std::string_view /*key*/, const std::optional<Value>& /*before*/) {}
     virtual void commit() {}
     virtual void sync() {}
 
 private:
-    void endOfChange();
+    struct Change {
+        std::string key;
+        std::optional<Value> before;
+    };
+
+    void revertSince(std::size_t firstChange);
 
     mutable std::recursive_mutex mutex;
     Values values;
     bool changedSinceFlush = false;
     int openGroups = 0;
-    bool hasChangedInGroup = false;
+    // Those of the open groups, in the order they were made.
+    std::vector<Change> changesInGroups;
     bool isFlushDue = false;
 };
 

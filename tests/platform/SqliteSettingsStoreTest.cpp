@@ -13,6 +13,8 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/Log.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -46,8 +48,18 @@ private:
 
 class SavedSettings : public testing::Test {
 protected:
-    SavedSettings() { fs::create_directories(folder); }
-    ~SavedSettings() override { fs::remove_all(folder); }
+    SavedSettings() {
+        fs::create_directories(folder);
+        engine::setLogSink([this](engine::LogLevel level, const std::string& line) {
+            if (level == engine::LogLevel::Error) errors.push_back(line);
+        });
+    }
+    ~SavedSettings() override {
+        engine::setLogSink({});
+        fs::remove_all(folder);
+    }
+
+    Titles takeErrors() { return std::exchange(errors, {}); }
 
     std::unique_ptr<SqliteSettingsStore> open() {
         auto store = std::make_unique<SqliteSettingsStore>(
@@ -119,6 +131,7 @@ protected:
     const fs::path folder = fs::temp_directory_path() / ("qdr ?#%41 " + std::to_string(getpid()));
     const fs::path file = folder / "settings.db";
     Titles told;
+    Titles errors;
 };
 
 TEST_F(SavedSettings, ComeBackWithTheirTypes) {
@@ -175,6 +188,39 @@ TEST_F(SavedSettings, ReachTheFileOnlyWhenTheOutermostGroupEnds) {
     EXPECT_NE(contentsOf(file).find("gold"), std::string::npos);
 }
 
+TEST_F(SavedSettings, KeepNothingOfAGroupThatAnExceptionLeaves) {
+    const auto store = open();
+    store->setInteger("gold", 100);
+    const auto throwInGroup = [&](const std::function<void()>& changes) {
+        try {
+            const auto purchase = store->group();
+            changes();
+            throw std::runtime_error("in mid-purchase");
+        } catch (const std::runtime_error&) {
+        }
+    };
+    throwInGroup([&] {
+        store->addToInteger("gold", -60);
+        store->setInteger("bought", 1);
+    });
+    {
+        const auto outer = store->group();
+        store->setInteger("level", 2);
+        throwInGroup([&] {
+            store->setInteger("level", 3);
+            store->setBool("unlocked", true);
+        });
+    }
+
+    const auto reopened = open();
+    for (const SqliteSettingsStore* each : {store.get(), reopened.get()}) {
+        EXPECT_EQ(each->getInteger("gold"), 100);
+        EXPECT_EQ(each->getInteger("level"), 2);
+        EXPECT_EQ(each->get("bought"), std::nullopt);
+        EXPECT_EQ(each->get("unlocked"), std::nullopt);
+    }
+}
+
 TEST_F(SavedSettings, ReachTheMainFileAtAFlush) {
     const auto store = open();
     store->setString("name", "flushed text");
@@ -208,6 +254,29 @@ TEST_F(SavedSettings, AreSetAsideWhenTheirTableHasLostItsPrimaryKey) {
     EXPECT_TRUE(fs::exists(file.string() + ".damaged-1"));
 }
 
+TEST_F(SavedSettings, AreSetAsideWithTheReasonWhenTheyHoldNoSettingsTable) {
+    executeOnFile("CREATE TABLE scores (name, value)");
+    open()->setInteger("gold", 7);
+    EXPECT_EQ(open()->getInteger("gold"), 7);
+    EXPECT_EQ(told, Titles{"Saved game damaged"});
+    EXPECT_EQ(takeErrors(), Titles{file.string() + " is damaged: it holds no settings table"});
+}
+
+// As a hand edit or another program may leave them.
+TEST_F(SavedSettings, ReadTextThatIsAWholeNumberAsThatNumber) {
+    const std::pair<std::string, int> texts[]{{"5000", 5000}, {"-12", -12}, {"+7", 7},   {"99999999999", INT_MAX},
+                                              {" 5000", -1},  {"50x", -1},  {"5e3", -1}, {"12.5", -1},
+                                              {"", -1},       {"-", -1}};
+    open()->setInteger("gold", 1);
+    for (const auto& [text, number] : texts) {
+        executeOnFile(("UPDATE settings SET value = '" + text + "' WHERE key = 'gold'").c_str());
+        EXPECT_EQ(open()->getInteger("gold", -1), number) << text;
+    }
+    executeOnFile("UPDATE settings SET value = '5000' WHERE key = 'gold'");
+    open()->addToInteger("gold", 10);
+    EXPECT_EQ(open()->getInteger("gold"), 5010);
+}
+
 TEST_F(SavedSettings, StopIntegersBeyondAnIntAtItsLimits) {
     open()->setInteger("gold", 1);
     executeOnFile(
@@ -218,20 +287,58 @@ TEST_F(SavedSettings, StopIntegersBeyondAnIntAtItsLimits) {
     EXPECT_EQ(store->getInteger("debt"), INT_MIN);
 }
 
-// A pipe would keep the game waiting for a writer before its window opened.
-TEST_F(SavedSettings, KeepToMemoryWhenTheSaveIsNoFile) {
+// A pipe would keep the game waiting for a writer before its window opened, wherever among the save's files it stands.
+TEST_F(SavedSettings, KeepToMemoryWhenAFileOfTheSaveIsNoFile) {
     const std::function<void(const fs::path&)> occupiers[]{
         [](const fs::path& path) { fs::create_directory(path); },
         [](const fs::path& path) { mkfifo(path.c_str(), 0600); },
     };
-    for (const auto& occupy : occupiers) {
-        occupy(file);
-        EXPECT_TRUE(finishesInTime([this] {
-            const auto store = open();
-            store->setInteger("gold", 5);
-            return store->getInteger("gold") == 5 && told == Titles{"Cannot save"};
-        }));
-        fs::remove(file);
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        for (const auto& occupy : occupiers) {
+            const fs::path occupied = file.string() + suffix;
+            occupy(occupied);
+            EXPECT_TRUE(finishesInTime([this] {
+                const auto store = open();
+                store->setInteger("gold", 5);
+                return store->getInteger("gold") == 5 && told == Titles{"Cannot save"};
+            })) << occupied;
+            fs::remove(occupied);
+        }
+    }
+}
+
+// Each would write from its own memory over what the other wrote.
+TEST_F(SavedSettings, AreSavedByOneGameAtATime) {
+    open()->setInteger("gold", 100);
+    const auto first = open();
+    const auto second = open();
+    EXPECT_EQ(told, Titles{"Cannot save"});
+    EXPECT_EQ(takeErrors(), Titles{"Cannot save the game: " + file.string() + " is open in another game"});
+    EXPECT_EQ(second->getInteger("gold"), 100);
+
+    first->addToInteger("gold", 1000);
+    second->addToInteger("gold", 1);
+    EXPECT_EQ(open()->getInteger("gold"), 1100);
+}
+
+// SQLite gives the same words for all of these.
+TEST_F(SavedSettings, TellWhyTheyCannotBeOpened) {
+    const fs::path loop = folder / "loop";
+    fs::create_symlink("loop", loop);
+    const fs::path tooLong = folder / std::string(300, 'x');
+    const std::pair<fs::path, std::string> cases[]{
+        {loop, "Too many levels of symbolic links"},
+        {loop / "settings.db", "Too many levels of symbolic links"},
+        {tooLong, "File name too long"},
+    };
+    for (const auto& [path, cause] : cases) {
+        told.clear();
+        SqliteSettingsStore store([this](const std::string& text, const std::string&) { told.push_back(text); });
+        store.open(path);
+        EXPECT_EQ(told.at(0).substr(0, told.at(0).find('\n')),
+                  "Your progress cannot be saved (cannot open " + path.filename().string() + ": " + cause + ").")
+            << path;
+        EXPECT_EQ(takeErrors().at(0), "Cannot open " + path.string() + ": " + cause);
     }
 }
 

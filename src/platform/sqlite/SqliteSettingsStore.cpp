@@ -1,9 +1,15 @@
 #include "platform/sqlite/SqliteSettingsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -23,13 +29,30 @@ constexpr int LOCK_WAIT_MILLISECONDS = 250;
 constexpr std::array FILE_SUFFIXES{"-wal", "-shm", "-journal", ""};
 
 struct DatabaseError : std::runtime_error {
-    DatabaseError(int code, const std::string& message) : runtime_error(message), code(code) {}
+    DatabaseError(int code, const std::string& message, int systemError = 0)
+        : runtime_error(message), code(code), systemError(systemError) {}
 
     // Our statements are fixed, so a plain error means that the table is not the one we made.
     bool meansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+    bool isCannotOpen() const { return (code & 0xff) == SQLITE_CANTOPEN; }
 
     int code;
+    int systemError;
 };
+
+// SQLite says no more than that it cannot open the file, and keeps the system's reason only now and then, never for a
+// loop of links. Asking the system about the file, and then about its folder, tells what is wrong.
+std::string whyCannotOpen(const fs::path& file, int systemError) {
+    for (const fs::path& path : {file, file.parent_path()}) {
+        struct stat status {};
+        if (systemError == 0 && !path.empty() && stat(path.c_str(), &status) != 0 && errno != ENOENT) {
+            systemError = errno;
+        }
+    }
+    const char* cause = systemError != 0 ? std::strerror(systemError) : "for no reason that the system gives";
+    engine::logError("Cannot open %s: %s", file.c_str(), cause);
+    return engine::formatted("cannot open %s: %s", file.filename().c_str(), cause);
+}
 
 std::string uriOf(const fs::path& file) {
     std::string uri = "file:";
@@ -91,10 +114,12 @@ public:
         Values stored;
         if (!step(prepare("SELECT 1 FROM sqlite_master"))) return stored;
         // Without its primary key the table takes each write as a row of its own, and the oldest is read back.
-        const Statement primaryKey = prepare("SELECT group_concat(name) FROM pragma_table_info('settings') WHERE pk");
-        if (!step(primaryKey) || textAt(primaryKey.get(), 0) != "key") {
+        const Statement table =
+            prepare("SELECT count(*), group_concat(name) FILTER (WHERE pk) FROM pragma_table_info('settings')");
+        step(table);
+        if (sqlite3_column_int(table.get(), 0) == 0) throw DatabaseError(SQLITE_CORRUPT, "it holds no settings table");
+        if (textAt(table.get(), 1) != "key")
             throw DatabaseError(SQLITE_CORRUPT, "the settings table has no primary key");
-        }
         for (const Statement row = prepare("SELECT key, value, is_boolean FROM settings"); step(row);) {
             stored.emplace(textAt(row.get(), 0), valueAt(row.get(), 1, sqlite3_column_int(row.get(), 2) != 0));
         }
@@ -160,11 +185,34 @@ private:
     void execute(const char* sql) { check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr)); }
 
     void check(int result) const {
-        if (result != SQLITE_OK) throw DatabaseError(result, sqlite3_errmsg(connection.get()));
+        if (result != SQLITE_OK) {
+            throw DatabaseError(result, sqlite3_errmsg(connection.get()), sqlite3_system_errno(connection.get()));
+        }
     }
 
     std::unique_ptr<sqlite3, Closer> connection;
     Statement upsert;
+};
+
+// Two games on one save would each write from its own memory, and lose what the other wrote. So the save is kept for
+// one game at a time by a lock beside it, which the system takes back when the game ends, however it ends. Where the
+// lock file cannot be made, neither can the save's own side files, and the save's own checks speak.
+class SqliteSettingsStore::SaveLock {
+public:
+    explicit SaveLock(const fs::path& file)
+        : descriptor(::open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644)) {}
+    ~SaveLock() {
+        if (descriptor >= 0) close(descriptor);
+    }
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+
+    bool isHeldElsewhere() const {
+        return descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    }
+
+private:
+    int descriptor;
 };
 
 SqliteSettingsStore::SqliteSettingsStore(TellPlayer tellPlayer) : tellPlayer(std::move(tellPlayer)) {}
@@ -174,8 +222,16 @@ SqliteSettingsStore::~SqliteSettingsStore() = default;
 void SqliteSettingsStore::open(const fs::path& file) {
     const auto guard = lock();
     // Opening a pipe or a device would wait for whatever is at its other end, maybe for ever.
-    if (std::error_code noMatter; fs::exists(file, noMatter) && !fs::is_regular_file(file, noMatter)) {
-        return reportCannotSave(engine::formatted("%s is not a file", file.c_str()).c_str());
+    for (const char* suffix : FILE_SUFFIXES) {
+        const fs::path part = file.string() + suffix;
+        if (std::error_code noMatter; fs::exists(part, noMatter) && !fs::is_regular_file(part, noMatter)) {
+            return reportCannotSave(engine::formatted("%s is not a file", part.c_str()).c_str());
+        }
+    }
+    saveLock = std::make_unique<SaveLock>(file);
+    if (saveLock->isHeldElsewhere()) {
+        reportCannotSave(engine::formatted("%s is open in another game", file.c_str()).c_str());
+        return loadWhileInUse(file);
     }
     try {
         try {
@@ -186,6 +242,9 @@ void SqliteSettingsStore::open(const fs::path& file) {
             setAside(file);
             load(file);
         }
+    } catch (const DatabaseError& error) {
+        reportCannotSave(error.isCannotOpen() ? whyCannotOpen(file, error.systemError).c_str() : error.what());
+        loadWithoutSaving(file);
     } catch (const std::runtime_error& error) {
         reportCannotSave(error.what());
         loadWithoutSaving(file);
@@ -196,6 +255,15 @@ void SqliteSettingsStore::load(const fs::path& file) {
     auto opened = std::make_unique<Database>(uriOf(file));
     restore(opened->read());
     database = std::move(opened);
+}
+
+// The other game's latest commit, which it may be writing to at the same time.
+void SqliteSettingsStore::loadWhileInUse(const fs::path& file) {
+    try {
+        restore(Database(uriOf(file) + "?mode=ro").read());
+    } catch (const DatabaseError&) {
+        loadWithoutSaving(file);
+    }
 }
 
 // Even reading needs side files, which a full or read-only disk refuses. Without them the last flush can still be had.
@@ -222,6 +290,14 @@ void SqliteSettingsStore::setAside(const fs::path& file) {
 
 void SqliteSettingsStore::write(std::string_view key, const Value& value) {
     unsaved.insert_or_assign(std::string(key), value);
+}
+
+void SqliteSettingsStore::revert(std::string_view key, const std::optional<Value>& before) {
+    if (before) {
+        unsaved.insert_or_assign(std::string(key), *before);
+    } else if (const auto change = unsaved.find(key); change != unsaved.end()) {
+        unsaved.erase(change);
+    }
 }
 
 void SqliteSettingsStore::commit() {

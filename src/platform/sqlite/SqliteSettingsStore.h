@@ -25,17 +25,22 @@ public:
 
 private:
     class Database;
+    class SaveLock;
 
     void write(std::string_view key, const Value& value) override;
+    void revert(std::string_view key, const std::optional<Value>& before) override;
     void commit() override;
     void sync() override;
 
     void load(const std::filesystem::path& file);
+    void loadWhileInUse(const std::filesystem::path& file);
     void loadWithoutSaving(const std::filesystem::path& file);
     void setAside(const std::filesystem::path& file);
     void save(bool throughPowerCut);
 
     TellPlayer tellPlayer;
+    // Outlives the connection, so that no other game writes before this one is done.
+    std::unique_ptr<SaveLock> saveLock;
     std::unique_ptr<Database> database;
     // The changes since the last commit. What a failed commit left behind goes out with the next, so that the file
     // never holds half of a group.
