@@ -50,11 +50,15 @@ bool GameApplication::onLaunch() {
     if (!director().platform().window.isOpen() && !director().openWindow("QDR 2")) return false;
     setUpScreen();
 
-    if (settings().getInteger(key::DEFAULTS_WRITTEN) == 0) {
-        createUserDefaultValues();
-        settings().setInteger(key::VERSION, SETTINGS_VERSION);
+    {
+        // One commit: a first launch that is cut short leaves nothing behind, and no reward comes in half way.
+        const auto defaults = settings().group();
+        if (settings().getInteger(key::DEFAULTS_WRITTEN) == 0) {
+            createUserDefaultValues();
+            settings().setInteger(key::VERSION, SETTINGS_VERSION);
+        }
+        createThemeWiseUserDefaults();
     }
-    createThemeWiseUserDefaults();
     Common::isSoundOn = settings().getInteger(key::SOUND_ON);
     startFlurrySession();
 
@@ -76,7 +80,9 @@ void GameApplication::onForeground() {
 void GameApplication::createUserDefaultValues() {
     SettingsStore& store = settings();
     store.setInteger(key::SOUND_ON, 1);
-    for (const char* name : {key::GOLD, key::POWER_UP_COUNT, key::CURRENT_TIP}) store.setInteger(name, 0);
+    // The Java side may have paid a reward before the first launch.
+    if (!store.get(key::GOLD)) store.setInteger(key::GOLD, 0);
+    for (const char* name : {key::POWER_UP_COUNT, key::CURRENT_TIP}) store.setInteger(name, 0);
     store.setInteger(key::SELECTED_THEME, 1);
     store.setInteger(key::SELECTED_LEVEL, FIRST_GUIDED_LEVEL);
     for (const char* name : {key::ACHIEVEMENTS_SEEN, key::FIRST_GIFT_COLLECTED, key::FIRST_GIFT_USED}) {

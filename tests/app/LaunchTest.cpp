@@ -53,6 +53,20 @@ TEST_F(Launch, WritesTheDefaultsOnAFirstRun) {
     for (const char* key : {"SPECIAL_POWER_COUNT_KEY_13", "upgrade_status_key_101"}) EXPECT_FALSE(settings().get(key));
 }
 
+// The library is loaded, and so open to rewards, before the game is launched.
+TEST_F(Launch, KeepsGoldPaidBeforeTheFirstRunAndSavesTheDefaultsAsOne) {
+    Common::giveRewardOnVideoAd(500);
+    auto& log = static_cast<CommitLog&>(settings());
+    log.listen();
+    launch();
+    EXPECT_EQ(settings().getInteger("gold_score"), 500);
+    const CommitLog::Keys defaults = log.take().at(0);
+    for (const char* key : {"soundkey", "QDR_VERSION_NUMBER", "num_of_unlocked_themes", "is_userdefaults_set"}) {
+        EXPECT_TRUE(defaults.contains(key)) << key;
+    }
+    EXPECT_EQ(takeBoxes().size(), 1U);
+}
+
 TEST_F(Launch, KeepsTheProgressOnLaterRuns) {
     const SettingsStore::Values progress{
         {"gold_score", 70}, {"soundkey", 0}, {"unlock_status_key_4", 1}, {"QDR_VERSION_NUMBER", 2}};
