@@ -1,19 +1,16 @@
 #include "platform/host/Host.h"
 
-#include <SDL.h>
-
-#include <memory>
+#include "platform/host/SaveFolder.h"
 
 namespace platform {
 
 Host::Host(engine::JavaSide& java)
     : settings([this](const std::string& text, const std::string& title) { director.showMessageBox(text, title); }),
       director(sdl.services(settings, java), application) {
-    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("Quorvane", "QDR 2"), SDL_free);
-    if (folder) {
-        settings.open(std::filesystem::path(folder.get()) / "settings.db");
+    if (const SaveFolder folder = findSaveFolder(); folder.path.empty()) {
+        settings.reportCannotSave(folder.trouble.c_str());
     } else {
-        settings.reportCannotSave(SDL_GetError());
+        settings.open(folder.path / "settings.db");
     }
 }
 
