@@ -1,4 +1,4 @@
-// The native methods of BridgeTest, which are linked with the library's own objects.
+// The native methods of Probe.java, which are linked with the library's own objects.
 
 #include <SDL.h>
 #include <jni.h>
@@ -29,7 +29,7 @@ void trade() {
 
 }  // namespace
 
-#define PROBE(Result, name) extern "C" JNIEXPORT Result JNICALL Java_com_quorvane_tirvel_BridgeTest_##name
+#define PROBE(Result, name) extern "C" JNIEXPORT Result JNICALL Java_com_quorvane_tirvel_Probe_##name
 
 PROBE(void, callEveryMethod)(JNIEnv*, jclass) {
     Common::flurryStartSession();
@@ -58,8 +58,9 @@ PROBE(jint, elapsedTime)(JNIEnv*, jclass) {
     return Common::getElapsedTime();
 }
 
-PROBE(jboolean, logSurveyStatus)(JNIEnv* env, jclass test) {
+PROBE(jboolean, logSurveyStatus)(JNIEnv* env, jclass) {
     Common::logFlurryEventWithParameters("name", Common::getUnomerBigSurveyStatus("asked"), "group");
+    jclass test = env->FindClass("com/quorvane/tirvel/BridgeTest");
     return env->CallStaticBooleanMethod(test, env->GetStaticMethodID(test, "areTextsCollected", "()Z"));
 }
 
