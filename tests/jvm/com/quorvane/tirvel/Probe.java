@@ -15,6 +15,10 @@ class Probe {
     static native void startTrading();
     static native int goldFromTrading();
     static native void stopTrading();
+    /** Where a finger would touch the topmost picture or text of that name, as fractions of the window; null when none
+     * is in sight. Only on the engine's thread. */
+    static native float[] whereIs(String name);
+    static native void touch(boolean isDown, float x, float y);
 
     /** Going to the background is the tests' way onto the engine's thread. */
     static <T> T minimiseAnd(Callable<T> work) throws Exception {
