@@ -44,7 +44,10 @@ public:
     // While it lives, the sets are kept back and then saved as one: whatever ends the process, the save holds all of
     // them or none, as a price paid and what it buys must be. It keeps other threads out as `lock` does. Groups may
     // nest, and the outermost one saves; a flush inside a group waits for its end.
-    // A group that an exception leaves saves nothing, and puts back in memory what it changed.
+    // Nothing may call Java, or wait for another thread, while a group or `lock` is held: a Java side may wait in its
+    // call for a reward that it hands over on another thread, and that reward waits for the store, so both would wait
+    // for ever. Ask Java before the group, and tell it after. A group that an exception leaves saves nothing, and puts
+    // back in memory what it changed.
     class Group {
     public:
         explicit Group(SettingsStore& store);

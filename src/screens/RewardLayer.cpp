@@ -82,27 +82,37 @@ void _RewardLayer::createAndPlaceComponent() {
                  panel->pointAt(0.5, 0.3));
 }
 
+// Java is asked nothing while the claim holds the save: a Java side may wait in its call for a reward that it delivers
+// on another thread, and that reward would wait here for the save.
 void _RewardLayer::clickOnRewardBtn() {
     if (!std::exchange(isRewardClaimed, true)) {
+        const double now = Common::getElapsedTime();
+        bool isFirstReward = false;
         {
             const auto claim = settings().group();
-            collectRewardItem(claimRewardId);
-            stampClaimTime();
+            isFirstReward = collectRewardItem(claimRewardId);
+            settings().setDouble(key::LAST_REWARD_TIME, now);
             settings().setBool(key::REWARD_CLAIMED, true);
         }
         settings().flush();
+        reportReward(claimRewardId, isFirstReward);
         Common::setNotification(dayAfter(claimRewardId) + 1);
     }
     closeRewardLayer();
 }
 
-void _RewardLayer::collectRewardItem(int day) {
+bool _RewardLayer::collectRewardItem(int day) {
+    const bool isFirstReward = claimOnce(key::FIRST_REWARD_COLLECTED);
+    addGold(goldForDay(day));
+    return isFirstReward;
+}
+
+void _RewardLayer::reportReward(int day, bool isFirstReward) {
     const auto report = [=](const char* group) {
         Common::logFlurryEventWithParameters("REWARD_COLLECTED", formatted("REWARD_%d", day), group);
     };
     report("REWARD_ANALYTICS");
-    if (claimOnce(key::FIRST_REWARD_COLLECTED)) report("DEMO_END_DAILY_REWARD");
-    addGold(goldForDay(day));
+    if (isFirstReward) report("DEMO_END_DAILY_REWARD");
 }
 
 void _RewardLayer::closeRewardLayer() {

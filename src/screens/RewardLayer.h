@@ -21,7 +21,9 @@ private:
     void advanceDay();
     void createAndPlaceComponent();
     void clickOnRewardBtn();
-    static void collectRewardItem(int day);
+    // Pays the day's gold. Returns whether it is the first daily reward of the installation.
+    static bool collectRewardItem(int day);
+    static void reportReward(int day, bool isFirstReward);
     void closeRewardLayer();
 
     // The day of the calendar, from 0.

@@ -1,14 +1,19 @@
-// The native methods of BridgeTest, which are linked with the library's own objects.
+// The native methods of Probe.java, which are linked with the library's own objects.
 
 #include <SDL.h>
 #include <jni.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdlib>
 
 #include "app/Common.h"
 #include "app/Settings.h"
 #include "engine/Director.h"
+#include "harness/SeenNode.h"
+#include "platform/jni/JniJavaSide.h"
+#include "platform/sdl/Letterbox.h"
 
 using qdr::Common;
 
@@ -29,7 +34,7 @@ void trade() {
 
 }  // namespace
 
-#define PROBE(Result, name) extern "C" JNIEXPORT Result JNICALL Java_com_quorvane_tirvel_BridgeTest_##name
+#define PROBE(Result, name) extern "C" JNIEXPORT Result JNICALL Java_com_quorvane_tirvel_Probe_##name
 
 PROBE(void, callEveryMethod)(JNIEnv*, jclass) {
     Common::flurryStartSession();
@@ -58,8 +63,9 @@ PROBE(jint, elapsedTime)(JNIEnv*, jclass) {
     return Common::getElapsedTime();
 }
 
-PROBE(jboolean, logSurveyStatus)(JNIEnv* env, jclass test) {
+PROBE(jboolean, logSurveyStatus)(JNIEnv* env, jclass) {
     Common::logFlurryEventWithParameters("name", Common::getUnomerBigSurveyStatus("asked"), "group");
+    jclass test = env->FindClass("com/quorvane/tirvel/BridgeTest");
     return env->CallStaticBooleanMethod(test, env->GetStaticMethodID(test, "areTextsCollected", "()Z"));
 }
 
@@ -81,4 +87,29 @@ PROBE(jint, goldFromTrading)(JNIEnv*, jclass) {
 
 PROBE(void, stopTrading)(JNIEnv*, jclass) {
     engine::director().getRunningScene()->stopActionByTag(TRADING_TAG);
+}
+
+PROBE(jfloatArray, whereIs)(JNIEnv* env, jclass, jstring name) {
+    const std::string wanted = platform::textOf(*env, name);
+    const std::vector<qdr::SeenNode> seen = qdr::seeTree(*engine::director().getRunningScene());
+    const auto topmost =
+        std::find_if(seen.rbegin(), seen.rend(), [&](const auto& node) { return node.name == wanted; });
+    if (topmost == seen.rend()) return nullptr;
+
+    const engine::Size window = engine::director().platform().window.frameSize();
+    const engine::Vec2 pixel =
+        platform::letterbox(engine::director().getVisibleSize(), window).apply(topmost->box.center());
+    const std::array<jfloat, 2> fractions{pixel.x / window.width, pixel.y / window.height};
+    jfloatArray result = env->NewFloatArray(fractions.size());
+    env->SetFloatArrayRegion(result, 0, fractions.size(), fractions.data());
+    return result;
+}
+
+PROBE(void, touch)(JNIEnv*, jclass, jboolean isDown, jfloat x, jfloat y) {
+    SDL_Event event{};
+    event.type = isDown ? SDL_FINGERDOWN : SDL_FINGERUP;
+    event.tfinger.touchId = 1;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    SDL_PushEvent(&event);
 }

@@ -1,5 +1,7 @@
 package com.quorvane.tirvel;
 
+import static com.quorvane.tirvel.Probe.*;
+
 import java.lang.ref.WeakReference;
 import java.util.List;
 import java.util.concurrent.FutureTask;
@@ -8,16 +10,6 @@ import java.util.function.Supplier;
 
 /** Runs the library with the probe built in, which reaches what a player would need a whole campaign for. */
 class BridgeTest extends JvmTest {
-    static native void callEveryMethod();
-    static native void callMissingMethods();
-    static native int elapsedTime();
-    /** Asks for the survey status and logs it as an event. Returns whether the strings were released. */
-    static native boolean logSurveyStatus();
-    static native void setMinimised(boolean minimised);
-    static native void startTrading();
-    static native int goldFromTrading();
-    static native void stopTrading();
-
     public static void main(String[] arguments) throws Exception {
         System.load(arguments[0]);
         everyMethodArrives();
@@ -55,7 +47,7 @@ class BridgeTest extends JvmTest {
     static void rewardsAddUpWhileTheGameChangesGold() throws Exception {
         tirvel.calls.clear();
         FutureTask<Object> game = startGame();
-        minimiseAnd(BridgeTest::startTrading);
+        minimiseAnd(Probe::startTrading);
         setMinimised(false);
 
         await(() -> goldFromTrading() > 0);
@@ -64,7 +56,7 @@ class BridgeTest extends JvmTest {
         videos.get();
         surveys.get();
 
-        minimiseAnd(BridgeTest::stopTrading);
+        minimiseAnd(Probe::stopTrading);
         int gold = 500 * 3 + 500 * 10000 + goldFromTrading();
         expect("gold", Integer.toString(gold), saved("gold_score"));
         activity.nativeRewardUserForVideoAd(250);
@@ -82,14 +74,6 @@ class BridgeTest extends JvmTest {
             }
             return null;
         });
-    }
-
-    /** Going to the background is the tests' way onto the engine's thread. */
-    static void minimiseAnd(Runnable work) throws Exception {
-        FutureTask<Object> task = new FutureTask<>(work, null);
-        tirvel.onBackground = task;
-        setMinimised(true);
-        task.get();
     }
 
     static void expectStatusToArriveAs(String text, Supplier<Object> status) {

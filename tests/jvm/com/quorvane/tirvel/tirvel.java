@@ -3,9 +3,13 @@ package com.quorvane.tirvel;
 import java.lang.ref.WeakReference;
 import java.util.List;
 import java.util.concurrent.CopyOnWriteArrayList;
+import java.util.function.Consumer;
 import java.util.function.Supplier;
 
-/** A Java side that writes down what it is asked. It also shows all that a real one has to declare. */
+/**
+ * A Java side that writes down what it is asked, and does what a test wants while it is asked. It also shows all that a
+ * real one has to declare.
+ */
 public class tirvel {
     static native int nativeRun();
     native void nativeRewardUserForVideoAd(int amount);
@@ -34,9 +38,12 @@ public class tirvel {
     static volatile Supplier<Object> status = () -> "false";
     static volatile Supplier<Integer> clock = () -> 1234567;
     static volatile Runnable onBackground = () -> {};
+    /** Runs in each of the twelve methods, and is given its name. */
+    static volatile Consumer<String> whileCalled = method -> {};
 
     private static void record(String method, String... arguments) {
         for (String argument : arguments) textsSeen.add(new WeakReference<>(argument));
         calls.add(method + "(" + String.join(",", arguments) + ")");
+        whileCalled.accept(method);
     }
 }
