@@ -118,8 +118,9 @@ public:
             prepare("SELECT count(*), group_concat(name) FILTER (WHERE pk) FROM pragma_table_info('settings')");
         step(table);
         if (sqlite3_column_int(table.get(), 0) == 0) throw DatabaseError(SQLITE_CORRUPT, "it holds no settings table");
-        if (textAt(table.get(), 1) != "key")
+        if (textAt(table.get(), 1) != "key") {
             throw DatabaseError(SQLITE_CORRUPT, "the settings table has no primary key");
+        }
         for (const Statement row = prepare("SELECT key, value, is_boolean FROM settings"); step(row);) {
             stored.emplace(textAt(row.get(), 0), valueAt(row.get(), 1, sqlite3_column_int(row.get(), 2) != 0));
         }
