@@ -201,19 +201,19 @@ private:
 class SqliteSettingsStore::SaveLock {
 public:
     explicit SaveLock(const fs::path& file)
-        : descriptor(::open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644)) {}
+        : descriptor(::open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644)),
+          heldElsewhere(descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {}
     ~SaveLock() {
         if (descriptor >= 0) close(descriptor);
     }
     SaveLock(const SaveLock&) = delete;
     SaveLock& operator=(const SaveLock&) = delete;
 
-    bool isHeldElsewhere() const {
-        return descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    }
+    bool isHeldElsewhere() const { return heldElsewhere; }
 
 private:
     int descriptor;
+    bool heldElsewhere;
 };
 
 SqliteSettingsStore::SqliteSettingsStore(TellPlayer tellPlayer) : tellPlayer(std::move(tellPlayer)) {}
