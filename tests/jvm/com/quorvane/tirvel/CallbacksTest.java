@@ -7,7 +7,9 @@ import java.util.concurrent.FutureTask;
 class CallbacksTest extends JvmTest {
     public static void main(String[] arguments) throws Exception {
         String library = arguments[0];
-        expect("exported symbols", 7L, outputOf("nm", "-D", "--defined-only", library).lines().count());
+        // The load hook alone: no name lets Java bind a native that its class declares with other types.
+        expect("exported symbols", "JNI_OnLoad",
+            outputOf("nm", "-D", "--defined-only", "--format=just-symbols", library));
 
         // The save of a returning player who has asked for the other application.
         query("CREATE TABLE settings (key TEXT PRIMARY KEY, value, is_boolean);"
@@ -38,6 +40,6 @@ class CallbacksTest extends JvmTest {
 
     /** Without a screen, a message box goes to the log. */
     static void awaitBox(String text) throws InterruptedException {
-        await(() -> outputOf("cat", System.getenv("XDG_DATA_HOME") + "/output.log").contains(text));
+        awaitLogged(text);
     }
 }

@@ -25,6 +25,10 @@ class JvmTest {
         while (!condition.getAsBoolean()) Thread.sleep(10);
     }
 
+    static void awaitLogged(String text) throws InterruptedException {
+        await(() -> outputOf("cat", System.getenv("XDG_DATA_HOME") + "/output.log").contains(text));
+    }
+
     static FutureTask<Object> inThread(Callable<Object> work) {
         FutureTask<Object> task = new FutureTask<>(work);
         Thread thread = new Thread(task);
