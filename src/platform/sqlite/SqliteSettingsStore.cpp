@@ -25,6 +25,10 @@ using Values = engine::SettingsStore::Values;
 
 constexpr int LOCK_WAIT_MILLISECONDS = 250;
 
+// The oldest SQLite that has every call and every statement of the store: closing without a checkpoint came last, in
+// 3.16. The build asks for the same one, but the library that the system loads can be older than the header.
+constexpr int OLDEST_SQLITE = 3016000;
+
 // The files that make up one database. The main one comes last, so that a move cut short is taken up again.
 constexpr std::array FILE_SUFFIXES{"-wal", "-shm", "-journal", ""};
 
@@ -253,6 +257,15 @@ void SqliteSettingsStore::open(const fs::path& file) {
         return loadWhileInUse(file);
     }
     try {
+        if (sqlite3_libversion_number() < OLDEST_SQLITE) {
+            // An older library can lack what even reading needs, so the save is left alone and the game played from
+            // memory.
+            return reportCannotSave(
+                engine::formatted("this system's SQLite is %s, and the game needs %d.%d.%d or later",
+                                  sqlite3_libversion(), OLDEST_SQLITE / 1000000, OLDEST_SQLITE / 1000 % 1000,
+                                  OLDEST_SQLITE % 1000)
+                    .c_str());
+        }
         try {
             load(file);
         } catch (const DatabaseError& error) {
