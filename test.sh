@@ -6,6 +6,8 @@ cd "$(dirname "$0")"
 source tools/packages.sh
 
 need "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+# The tests on older SQLite libraries fetch their sources with npm, which comes with some builds of Node.js.
+command -v npm >/dev/null || need npm
 for preset in release sanitize; do
     cmake --preset $preset --log-level=WARNING -DQDR_BUILD_TESTS=ON
     cmake --build --preset $preset

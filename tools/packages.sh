@@ -7,7 +7,7 @@ GAME_PACKAGES=(
 )
 TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    default-jdk-headless binutils sqlite3
+    default-jdk-headless binutils sqlite3 gcc
     xvfb xauth xdotool imagemagick
 )
 

@@ -262,6 +262,64 @@ TEST_F(SavedSettings, AreSetAsideWithTheReasonWhenTheyHoldNoSettingsTable) {
     EXPECT_EQ(takeErrors(), Titles{file.string() + " is damaged: it holds no settings table"});
 }
 
+// Each lacks what the game reads or what keeps one row to a key.
+TEST_F(SavedSettings, AreSetAsideWhenTheirTableIsNotTheOneTheGameMakes) {
+    const std::pair<const char*, std::string> tables[]{
+        {"CREATE TABLE settings (key TEXT, value, is_boolean, PRIMARY KEY (key, value))", "has no primary key"},
+        {"CREATE TABLE settings (key TEXT, value PRIMARY KEY, is_boolean)", "has no primary key"},
+        {"CREATE TABLE settings (key TEXT PRIMARY KEY, is_boolean)", "has no value column"},
+        {"CREATE TABLE settings (key TEXT PRIMARY KEY, value)", "has no is_boolean column"},
+    };
+    for (const auto& [table, reason] : tables) {
+        told.clear();
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        executeOnFile(table);
+        open()->setInteger("gold", 7);
+        EXPECT_EQ(open()->getInteger("gold"), 7) << table;
+        EXPECT_EQ(told, Titles{"Saved game damaged"}) << table;
+        EXPECT_EQ(takeErrors(), Titles{file.string() + " is damaged: the settings table " + reason});
+    }
+}
+
+// SQL names ignore case, so this is the very table that the game makes.
+TEST_F(SavedSettings, AreReadWhateverTheCaseOfTheirColumnNames) {
+    executeOnFile(
+        "CREATE TABLE settings (KEY TEXT PRIMARY KEY, Value, IS_BOOLEAN) WITHOUT ROWID;"
+        "INSERT INTO settings VALUES ('gold', 5, 0), ('sound', 1, 1)");
+    open()->addToInteger("gold", 2);
+    const auto store = open();
+    EXPECT_EQ(store->getInteger("gold"), 7);
+    EXPECT_EQ(store->get("sound"), engine::SettingsStore::Value(true));
+    EXPECT_EQ(told, Titles{});
+}
+
+// A statement that the library refuses fails with a plain error, as one that an older library cannot parse does, and
+// the file is sound all the same.
+TEST_F(SavedSettings, AreLeftAsTheyAreWhenAStatementOfOursFails) {
+    open()->setInteger("gold", 4321);
+    const std::string sound = contentsOf(file);
+    {
+        struct RefuseToReadSettings {
+            RefuseToReadSettings() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(onOpen)); }
+            ~RefuseToReadSettings() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(onOpen)); }
+            static int onOpen(sqlite3* database, const char**, const sqlite3_api_routines*) {
+                return sqlite3_set_authorizer(database, authorize, nullptr);
+            }
+            // Neither a yes nor a no, which fails the statement with SQLITE_ERROR.
+            static int authorize(void*, int action, const char* table, const char*, const char*, const char*) {
+                return action == SQLITE_READ && table && table == "settings"s ? -1 : SQLITE_OK;
+            }
+        } const refuseToReadSettings;
+        open()->setInteger("gold", 1);
+    }
+    EXPECT_EQ(told, Titles{"Cannot save"});
+    EXPECT_EQ(takeErrors().at(0), "Cannot save the game: authorizer malfunction");
+    EXPECT_TRUE(contentsOf(file) == sound);
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
+    EXPECT_EQ(open()->getInteger("gold"), 4321);
+}
+
 // As a hand edit or another program may leave them.
 TEST_F(SavedSettings, ReadTextThatIsAWholeNumberAsThatNumber) {
     const std::pair<std::string, int> texts[]{{"5000", 5000}, {"-12", -12}, {"+7", 7},   {"99999999999", INT_MAX},

@@ -25,6 +25,10 @@ using Values = engine::SettingsStore::Values;
 
 constexpr int LOCK_WAIT_MILLISECONDS = 250;
 
+// The oldest SQLite that has every call and every statement of the store: closing without a checkpoint came last, in
+// 3.16. The build asks for the same one, but the library that the system loads can be older than the header.
+constexpr int OLDEST_SQLITE = 3016000;
+
 // The files that make up one database. The main one comes last, so that a move cut short is taken up again.
 constexpr std::array FILE_SUFFIXES{"-wal", "-shm", "-journal", ""};
 
@@ -32,8 +36,9 @@ struct DatabaseError : std::runtime_error {
     DatabaseError(int code, const std::string& message, int systemError = 0)
         : runtime_error(message), code(code), systemError(systemError) {}
 
-    // Our statements are fixed, so a plain error means that the table is not the one we made.
-    bool meansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+    // Only what the file holds. A plain error is one of our own statements failing, which a library can do on a sound
+    // file, and a table that is not the one we make is found from its columns.
+    bool meansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
     bool isCannotOpen() const { return (code & 0xff) == SQLITE_CANTOPEN; }
 
     int code;
@@ -113,14 +118,7 @@ public:
 
         Values stored;
         if (!step(prepare("SELECT 1 FROM sqlite_master"))) return stored;
-        // Without its primary key the table takes each write as a row of its own, and the oldest is read back.
-        const Statement table =
-            prepare("SELECT count(*), group_concat(name) FILTER (WHERE pk) FROM pragma_table_info('settings')");
-        step(table);
-        if (sqlite3_column_int(table.get(), 0) == 0) throw DatabaseError(SQLITE_CORRUPT, "it holds no settings table");
-        if (textAt(table.get(), 1) != "key") {
-            throw DatabaseError(SQLITE_CORRUPT, "the settings table has no primary key");
-        }
+        checkTable();
         for (const Statement row = prepare("SELECT key, value, is_boolean FROM settings"); step(row);) {
             stored.emplace(textAt(row.get(), 0), valueAt(row.get(), 1, sqlite3_column_int(row.get(), 2) != 0));
         }
@@ -149,6 +147,30 @@ private:
         void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
+
+    // Without its primary key on the key alone the table takes each write as a row of its own, and the oldest is read
+    // back. The columns are looked at one by one, as any SQLite can list them, and their names compared as SQL does.
+    void checkTable() {
+        int columns = 0;
+        int keys = 0;
+        bool isKeyedByKey = false;
+        bool hasValue = false;
+        bool hasKind = false;
+        for (const Statement column = prepare("PRAGMA table_info(settings)"); step(column); ++columns) {
+            const std::string name = textAt(column.get(), 1);
+            const auto isNamed = [&](const char* wanted) { return sqlite3_stricmp(name.c_str(), wanted) == 0; };
+            if (sqlite3_column_int(column.get(), 5) != 0) {
+                ++keys;
+                isKeyedByKey = isNamed("key");
+            }
+            hasValue = hasValue || isNamed("value");
+            hasKind = hasKind || isNamed("is_boolean");
+        }
+        if (columns == 0) throw DatabaseError(SQLITE_CORRUPT, "it holds no settings table");
+        if (keys != 1 || !isKeyedByKey) throw DatabaseError(SQLITE_CORRUPT, "the settings table has no primary key");
+        if (!hasValue) throw DatabaseError(SQLITE_CORRUPT, "the settings table has no value column");
+        if (!hasKind) throw DatabaseError(SQLITE_CORRUPT, "the settings table has no is_boolean column");
+    }
 
     void prepareToWrite() {
         execute("PRAGMA journal_mode = WAL");
@@ -235,6 +257,15 @@ void SqliteSettingsStore::open(const fs::path& file) {
         return loadWhileInUse(file);
     }
     try {
+        if (sqlite3_libversion_number() < OLDEST_SQLITE) {
+            // An older library can lack what even reading needs, so the save is left alone and the game played from
+            // memory.
+            return reportCannotSave(
+                engine::formatted("this system's SQLite is %s, and the game needs %d.%d.%d or later",
+                                  sqlite3_libversion(), OLDEST_SQLITE / 1000000, OLDEST_SQLITE / 1000 % 1000,
+                                  OLDEST_SQLITE % 1000)
+                    .c_str());
+        }
         try {
             load(file);
         } catch (const DatabaseError& error) {
