@@ -1,5 +1,6 @@
 #include "platform/sqlite/SqliteSettingsStore.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -7,11 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include "engine/Log.h"
 
@@ -321,24 +324,65 @@ TEST_F(SavedSettings, AreSavedByOneGameAtATime) {
     EXPECT_EQ(open()->getInteger("gold"), 1100);
 }
 
-// SQLite gives the same words for all of these.
+// Whatever stands at the lock, at most one game writes. One that the game can only read, or a folder, still locks; a
+// link does not, and is not followed either, so that neither game writes. Root may write to any file, so the games run
+// as a player.
+TEST_F(SavedSettings, AreSavedByOneGameAtATimeWhateverTheLockIs) {
+    const fs::path lockFile = file.string() + ".lock";
+    const fs::path elsewhere = folder / "elsewhere";
+    const std::tuple<const char*, std::function<void()>, int, std::string> locks[]{
+        {"a folder", [&] { fs::create_directory(lockFile); }, 1100, file.string() + " is open in another game"},
+        {"a file the player cannot write",
+         [&] {
+             std::ofstream{lockFile};
+             fs::permissions(lockFile, fs::perms::owner_read);
+         },
+         1100, file.string() + " is open in another game"},
+        {"a link", [&] { fs::create_symlink(elsewhere, lockFile); }, 100,
+         "cannot open settings.db.lock: Too many levels of symbolic links"},
+    };
+    constexpr uid_t PLAYER = 65534;
+    for (const auto& [lock, make, gold, reason] : locks) {
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        fs::permissions(folder, fs::perms::all);
+        EXPECT_TRUE(finishesInTime([&] {
+            if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(PLAYER) != 0 || setuid(PLAYER) != 0)) {
+                return false;
+            }
+            open()->setInteger("gold", 100);
+            fs::remove(lockFile);
+            make();
+            {
+                const auto first = open();
+                const auto second = open();
+                first->addToInteger("gold", 1000);
+                second->addToInteger("gold", 1);
+            }
+            return open()->getInteger("gold") == gold && !fs::exists(elsewhere) &&
+                   std::ranges::count(takeErrors(), "Cannot save the game: " + reason) > 0;
+        })) << lock;
+    }
+}
+
+// SQLite gives the same words for all of these. Where the folder is at fault, the lock beside the save speaks first.
 TEST_F(SavedSettings, TellWhyTheyCannotBeOpened) {
     const fs::path loop = folder / "loop";
     fs::create_symlink("loop", loop);
     const fs::path tooLong = folder / std::string(300, 'x');
-    const std::pair<fs::path, std::string> cases[]{
-        {loop, "Too many levels of symbolic links"},
-        {loop / "settings.db", "Too many levels of symbolic links"},
-        {tooLong, "File name too long"},
+    const std::tuple<fs::path, std::string, std::string> cases[]{
+        {loop, "loop", "Too many levels of symbolic links"},
+        {loop / "settings.db", "settings.db.lock", "Too many levels of symbolic links"},
+        {tooLong, tooLong.filename().string() + ".lock", "File name too long"},
     };
-    for (const auto& [path, cause] : cases) {
+    for (const auto& [path, named, cause] : cases) {
         told.clear();
         SqliteSettingsStore store([this](const std::string& text, const std::string&) { told.push_back(text); });
         store.open(path);
         EXPECT_EQ(told.at(0).substr(0, told.at(0).find('\n')),
-                  "Your progress cannot be saved (cannot open " + path.filename().string() + ": " + cause + ").")
+                  "Your progress cannot be saved (cannot open " + named + ": " + cause + ").")
             << path;
-        EXPECT_EQ(takeErrors().at(0), "Cannot open " + path.string() + ": " + cause);
+        EXPECT_EQ(takeErrors().at(0), "Cannot open " + (path.parent_path() / named).string() + ": " + cause);
     }
 }
 

@@ -196,24 +196,38 @@ private:
 };
 
 // Two games on one save would each write from its own memory, and lose what the other wrote. So the save is kept for
-// one game at a time by a lock beside it, which the system takes back when the game ends, however it ends. Where the
-// lock file cannot be made, neither can the save's own side files, and the save's own checks speak.
+// one game at a time by a lock beside it, which the system takes back when the game ends, however it ends. The lock
+// needs only to be read, so that one which another user left behind (as a run as root does) locks all the same, and
+// so does a folder. A link is never followed, lest the game make or hold a file elsewhere. A game that cannot lock the
+// save at all must not write to it, since it cannot know that it is alone.
 class SqliteSettingsStore::SaveLock {
 public:
-    explicit SaveLock(const fs::path& file)
-        : descriptor(::open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644)),
-          heldElsewhere(descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {}
+    explicit SaveLock(const fs::path& file) : path(file.string() + ".lock") {
+        constexpr int reading = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+        descriptor = ::open(path.c_str(), reading | O_CREAT, 0644);
+        // The system refuses to create what is already a folder, but opens it.
+        if (descriptor < 0 && errno == EISDIR) descriptor = ::open(path.c_str(), reading);
+        if (descriptor < 0 || flock(descriptor, LOCK_EX | LOCK_NB) != 0) trouble = errno;
+    }
     ~SaveLock() {
         if (descriptor >= 0) close(descriptor);
     }
     SaveLock(const SaveLock&) = delete;
     SaveLock& operator=(const SaveLock&) = delete;
 
-    bool isHeldElsewhere() const { return heldElsewhere; }
+    bool isHeld() const { return trouble == 0; }
+    bool isHeldElsewhere() const { return trouble == EWOULDBLOCK; }
+
+    std::string whyNotHeld() const {
+        if (descriptor < 0) return whyCannotOpen(path, trouble);
+        engine::logError("Cannot lock %s: %s", path.c_str(), std::strerror(trouble));
+        return engine::formatted("cannot lock %s: %s", path.filename().c_str(), std::strerror(trouble));
+    }
 
 private:
-    int descriptor;
-    bool heldElsewhere;
+    fs::path path;
+    int descriptor = -1;
+    int trouble = 0;
 };
 
 SqliteSettingsStore::SqliteSettingsStore(TellPlayer tellPlayer) : tellPlayer(std::move(tellPlayer)) {}
@@ -230,8 +244,10 @@ void SqliteSettingsStore::open(const fs::path& file) {
         }
     }
     saveLock = std::make_unique<SaveLock>(file);
-    if (saveLock->isHeldElsewhere()) {
-        reportCannotSave(engine::formatted("%s is open in another game", file.c_str()).c_str());
+    if (!saveLock->isHeld()) {
+        reportCannotSave(saveLock->isHeldElsewhere()
+                             ? engine::formatted("%s is open in another game", file.c_str()).c_str()
+                             : saveLock->whyNotHeld().c_str());
         return loadWhileInUse(file);
     }
     try {
