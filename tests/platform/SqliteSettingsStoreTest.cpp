@@ -290,6 +290,15 @@ TEST_F(SavedSettings, StopIntegersBeyondAnIntAtItsLimits) {
     EXPECT_EQ(store->getInteger("debt"), INT_MIN);
 }
 
+TEST_F(SavedSettings, RunNoTriggerThatTheFileHolds) {
+    open()->setInteger("level", 3);
+    executeOnFile("CREATE TRIGGER wipe AFTER INSERT ON settings BEGIN DELETE FROM settings WHERE key <> new.key; END");
+    open()->addToInteger("gold", 20);
+    const auto store = open();
+    EXPECT_EQ(store->getInteger("level"), 3);
+    EXPECT_EQ(store->getInteger("gold"), 20);
+}
+
 // A pipe would keep the game waiting for a writer before its window opened, wherever among the save's files it stands.
 TEST_F(SavedSettings, KeepToMemoryWhenAFileOfTheSaveIsNoFile) {
     const std::function<void(const fs::path&)> occupiers[]{

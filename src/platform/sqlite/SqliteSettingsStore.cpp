@@ -100,6 +100,8 @@ public:
                                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
         connection.reset(opened);
         check(result);
+        // A trigger that another program left in the file would run on our own writes, and could undo or wipe them.
+        sqlite3_db_config(opened, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
         sqlite3_busy_timeout(opened, LOCK_WAIT_MILLISECONDS);
         // Closing would copy the log into the file, which must not happen to one that turns out to be damaged.
         setCheckpointOnClose(false);
