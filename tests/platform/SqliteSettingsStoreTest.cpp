@@ -139,9 +139,8 @@ protected:
 
 TEST_F(SavedSettings, ComeBackWithTheirTypes) {
     const engine::SettingsStore::Values values{
-        {"yes", true},      {"no", false},     {"one", 1},
-        {"least", INT_MIN}, {"whole", 2.0},    {"time", 1e9 + 0.25},
-        {"empty", ""s},     {"digits", "12"s}, {"'); DROP TABLE settings; --", "é\0'%s"s},
+        {"yes", true},  {"no", false},        {"one", 1},     {"least", INT_MIN},
+        {"whole", 2.0}, {"time", 1e9 + 0.25}, {"empty", ""s}, {"'); DROP TABLE settings; --", "é\0'%s"s},
     };
     open()->setString("one", "replaced later");
     for (const auto& [key, value] : values) open()->set(key, value);
@@ -265,19 +264,20 @@ TEST_F(SavedSettings, AreSetAsideWithTheReasonWhenTheyHoldNoSettingsTable) {
     EXPECT_EQ(takeErrors(), Titles{file.string() + " is damaged: it holds no settings table"});
 }
 
-// As a hand edit or another program may leave them.
-TEST_F(SavedSettings, ReadTextThatIsAWholeNumberAsThatNumber) {
-    const std::pair<std::string, int> texts[]{{"5000", 5000}, {"-12", -12}, {"+7", 7},   {"99999999999", INT_MAX},
-                                              {" 5000", -1},  {"50x", -1},  {"5e3", -1}, {"12.5", -1},
-                                              {"", -1},       {"-", -1}};
+// As a hand edit or another program may leave them: a text reads as a number where SQLite would take it for one.
+TEST_F(SavedSettings, ReadTextThatIsANumberAsThatNumber) {
+    const std::pair<std::string, int> texts[]{
+        {"20000", 20000}, {"20000.0", 20000}, {"2e4", 20000},           {" 20000 ", 20000}, {"+7", 7}, {"-12", -12},
+        {"12.5", 12},     {"-3e9", INT_MIN},  {"99999999999", INT_MAX}, {"50x", -1},        {"", -1},  {"0x10", -1},
+    };
     open()->setInteger("gold", 1);
     for (const auto& [text, number] : texts) {
         executeOnFile(("UPDATE settings SET value = '" + text + "' WHERE key = 'gold'").c_str());
         EXPECT_EQ(open()->getInteger("gold", -1), number) << text;
     }
-    executeOnFile("UPDATE settings SET value = '5000' WHERE key = 'gold'");
-    open()->addToInteger("gold", 10);
-    EXPECT_EQ(open()->getInteger("gold"), 5010);
+    executeOnFile("UPDATE settings SET value = '20000.0' WHERE key = 'gold'");
+    open()->addToInteger("gold", 20);
+    EXPECT_EQ(open()->getInteger("gold"), 20020);
 }
 
 TEST_F(SavedSettings, StopIntegersBeyondAnIntAtItsLimits) {

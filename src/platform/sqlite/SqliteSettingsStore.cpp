@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -65,15 +66,36 @@ std::string textAt(sqlite3_stmt* row, int column) {
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
+int clampedToInt(sqlite3_int64 number) {
+    return static_cast<int>(
+        std::clamp<sqlite3_int64>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// Another program may have stored a number as its text, which then reads as SQLite itself would read it. The
+// conversion changes the value that it is made on, so it is made on a copy.
+std::optional<Value> numberIn(sqlite3_value* text) {
+    const std::unique_ptr<sqlite3_value, decltype(&sqlite3_value_free)> copy(sqlite3_value_dup(text),
+                                                                             sqlite3_value_free);
+    if (!copy) throw DatabaseError(SQLITE_NOMEM, "out of memory");
+    switch (sqlite3_value_numeric_type(copy.get())) {
+        case SQLITE_INTEGER:
+            return clampedToInt(sqlite3_value_int64(copy.get()));
+        case SQLITE_FLOAT:
+            return sqlite3_value_double(copy.get());
+        default:
+            return std::nullopt;
+    }
+}
+
 Value valueAt(sqlite3_stmt* row, int column, bool isBoolean) {
     if (isBoolean) return sqlite3_column_int64(row, column) != 0;
     const int type = sqlite3_column_type(row, column);
     // The file may hold any 64-bit number, which the game reads as the nearest int, as it does a double.
-    if (type == SQLITE_INTEGER) {
-        return static_cast<int>(std::clamp<sqlite3_int64>(
-            sqlite3_column_int64(row, column), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-    }
+    if (type == SQLITE_INTEGER) return clampedToInt(sqlite3_column_int64(row, column));
     if (type == SQLITE_FLOAT) return sqlite3_column_double(row, column);
+    if (type == SQLITE_TEXT) {
+        if (const std::optional<Value> number = numberIn(sqlite3_column_value(row, column))) return *number;
+    }
     return textAt(row, column);
 }
 
