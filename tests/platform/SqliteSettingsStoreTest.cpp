@@ -299,6 +299,30 @@ TEST_F(SavedSettings, RunNoTriggerThatTheFileHolds) {
     EXPECT_EQ(store->getInteger("gold"), 20);
 }
 
+// As a game killed in mid-move leaves them: the side files moved, the damaged main file still at the save's place.
+// Reading that file again may have left a new log beside it, empty or not.
+TEST_F(SavedSettings, AreSetAsideWhereAMoveWasCutShort) {
+    const std::string damaged = file.string() + ".damaged-";
+    const std::pair<std::string, std::string> newLogs[]{{"", damaged + "1"}, {"a newer log", damaged + "2"}};
+    for (const auto& [newLog, keptAs] : newLogs) {
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        std::ofstream(file) << "This is no database at all.";
+        std::ofstream(file.string() + "-wal") << newLog;
+        std::ofstream(file.string() + "-shm") << "a new index";
+        std::ofstream(damaged + "1-wal") << "the moved log";
+        std::ofstream(damaged + "1-shm") << "the moved index";
+
+        Titles texts;
+        SqliteSettingsStore([&](const std::string& text, const std::string&) { texts.push_back(text); }).open(file);
+        EXPECT_EQ(texts.at(0).substr(texts.at(0).rfind('\n') + 1), keptAs);
+        EXPECT_EQ(contentsOf(keptAs), "This is no database at all.");
+        EXPECT_EQ(contentsOf(keptAs + "-wal"), newLog.empty() ? "the moved log" : newLog);
+        EXPECT_EQ(contentsOf(damaged + "1-wal"), "the moved log");
+        EXPECT_EQ(contentsOf(damaged + "1-shm"), "the moved index");
+    }
+}
+
 // A pipe would keep the game waiting for a writer before its window opened, wherever among the save's files it stands.
 TEST_F(SavedSettings, KeepToMemoryWhenAFileOfTheSaveIsNoFile) {
     const std::function<void(const fs::path&)> occupiers[]{

@@ -26,7 +26,7 @@ using Values = engine::SettingsStore::Values;
 
 constexpr int LOCK_WAIT_MILLISECONDS = 250;
 
-// The files that make up one database. The main one comes last, so that a move cut short is taken up again.
+// The files that make up one database. The main one moves last, so that a move cut short can be told and taken up.
 constexpr std::array FILE_SUFFIXES{"-wal", "-shm", "-journal", ""};
 
 struct DatabaseError : std::runtime_error {
@@ -316,14 +316,28 @@ void SqliteSettingsStore::loadWithoutSaving(const fs::path& file) {
     }
 }
 
+// A number that has side files but no main file holds a move that was cut short, and the move is finished into it.
+// What SQLite has made again at the save's place since then is dropped, as long as it holds nothing: an empty file, or
+// the index that `-shm` is. Where both places hold more than that, neither may be lost, and the next free number is
+// taken.
 void SqliteSettingsStore::setAside(const fs::path& file) {
+    const std::string save = file.string();
     std::string newName;
-    const auto isTaken = [&](const char* suffix) { return fs::exists(newName + suffix); };
-    for (int number = 1; newName.empty() || std::ranges::any_of(FILE_SUFFIXES, isTaken); ++number) {
-        newName = file.string() + ".damaged-" + std::to_string(number);
+    const auto clashes = [&](const std::string& suffix) {
+        return fs::exists(newName + suffix) && fs::exists(save + suffix) && suffix != "-shm" &&
+               fs::file_size(save + suffix) != 0;
+    };
+    for (int number = 1; newName.empty() || fs::exists(newName) || std::ranges::any_of(FILE_SUFFIXES, clashes);
+         ++number) {
+        newName = save + ".damaged-" + std::to_string(number);
     }
-    for (const char* suffix : FILE_SUFFIXES) {
-        if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, newName + suffix);
+    for (const std::string suffix : FILE_SUFFIXES) {
+        if (!fs::exists(save + suffix)) continue;
+        if (fs::exists(newName + suffix)) {
+            fs::remove(save + suffix);
+        } else {
+            fs::rename(save + suffix, newName + suffix);
+        }
     }
     tellPlayer("Your saved game could not be read, so a new one has begun.\nThe old file was kept as\n" + newName,
                "Saved game damaged");
