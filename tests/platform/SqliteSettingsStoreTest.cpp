@@ -363,7 +363,13 @@ TEST_F(SavedSettings, AreSavedByOneGameAtATime) {
 TEST_F(SavedSettings, AreSavedByOneGameAtATimeWhateverTheLockIs) {
     const fs::path lockFile = file.string() + ".lock";
     const fs::path elsewhere = folder / "elsewhere";
-    const std::tuple<const char*, std::function<void()>, int, std::string> locks[]{
+    struct OddLock {
+        const char* name;
+        std::function<void()> make;
+        int gold;
+        std::string reason;
+    };
+    const OddLock locks[]{
         {"a folder", [&] { fs::create_directory(lockFile); }, 1100, file.string() + " is open in another game"},
         {"a file the player cannot write",
          [&] {
@@ -375,7 +381,7 @@ TEST_F(SavedSettings, AreSavedByOneGameAtATimeWhateverTheLockIs) {
          "cannot open settings.db.lock: Too many levels of symbolic links"},
     };
     constexpr uid_t PLAYER = 65534;
-    for (const auto& [lock, make, gold, reason] : locks) {
+    for (const OddLock& lock : locks) {
         fs::remove_all(folder);
         fs::create_directory(folder);
         fs::permissions(folder, fs::perms::all);
@@ -385,16 +391,16 @@ TEST_F(SavedSettings, AreSavedByOneGameAtATimeWhateverTheLockIs) {
             }
             open()->setInteger("gold", 100);
             fs::remove(lockFile);
-            make();
+            lock.make();
             {
                 const auto first = open();
                 const auto second = open();
                 first->addToInteger("gold", 1000);
                 second->addToInteger("gold", 1);
             }
-            return open()->getInteger("gold") == gold && !fs::exists(elsewhere) &&
-                   std::ranges::count(takeErrors(), "Cannot save the game: " + reason) > 0;
-        })) << lock;
+            return open()->getInteger("gold") == lock.gold && !fs::exists(elsewhere) &&
+                   std::ranges::count(takeErrors(), "Cannot save the game: " + lock.reason) > 0;
+        })) << lock.name;
     }
 }
 
@@ -412,10 +418,12 @@ TEST_F(SavedSettings, TellWhyTheyCannotBeOpened) {
         told.clear();
         SqliteSettingsStore store([this](const std::string& text, const std::string&) { told.push_back(text); });
         store.open(path);
-        EXPECT_EQ(told.at(0).substr(0, told.at(0).find('\n')),
-                  "Your progress cannot be saved (cannot open " + named + ": " + cause + ").")
+        EXPECT_EQ(
+            told.at(0).substr(0, told.at(0).find('\n')),
+            engine::formatted("Your progress cannot be saved (cannot open %s: %s).", named.c_str(), cause.c_str()))
             << path;
-        EXPECT_EQ(takeErrors().at(0), "Cannot open " + (path.parent_path() / named).string() + ": " + cause);
+        const fs::path shown = path.parent_path() / named;
+        EXPECT_EQ(takeErrors().at(0), "Cannot open " + shown.string() + ": " + cause);
     }
 }
 
