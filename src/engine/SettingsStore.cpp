@@ -14,16 +14,6 @@ int saturated(double number) {
         std::clamp<double>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-// Another program may have stored a number as its text. Anything but a whole number in full is no number.
-std::optional<double> wholeNumberIn(std::string_view text) {
-    const bool isNegative = text.starts_with('-');
-    if (isNegative || text.starts_with('+')) text.remove_prefix(1);
-    if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
-    double number = 0;
-    for (const char digit : text) number = number * 10 + (digit - '0');
-    return isNegative ? -number : number;
-}
-
 }  // namespace
 
 int SettingsStore::getInteger(std::string_view key, int fallback) const {
@@ -39,10 +29,7 @@ double SettingsStore::getDouble(std::string_view key, double fallback) const {
     if (!value) return fallback;
     if (const auto* flag = std::get_if<bool>(&*value)) return *flag ? 1 : 0;
     if (const auto* integer = std::get_if<int>(&*value)) return *integer;
-    if (const auto* text = std::get_if<std::string>(&*value)) {
-        const std::optional<double> number = wholeNumberIn(*text);
-        return number ? *number : fallback;
-    }
+    if (std::holds_alternative<std::string>(*value)) return fallback;
     const double number = std::get<double>(*value);
     return std::isnan(number) ? fallback : number;
 }

@@ -12,8 +12,7 @@
 namespace engine {
 
 // The key-value store. On its own it only remembers; a platform derives from it to keep the values on disk.
-// Any thread may use it. Booleans, integers and doubles are read as one another, and so is a text that is a whole
-// number.
+// Any thread may use it. Booleans, integers and doubles are read as one another; a text is no number.
 class SettingsStore {
 public:
     using Value = std::variant<bool, int, double, std::string>;

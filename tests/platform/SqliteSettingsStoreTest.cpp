@@ -1,5 +1,6 @@
 #include "platform/sqlite/SqliteSettingsStore.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -7,11 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include "engine/Log.h"
 
@@ -136,9 +139,8 @@ protected:
 
 TEST_F(SavedSettings, ComeBackWithTheirTypes) {
     const engine::SettingsStore::Values values{
-        {"yes", true},      {"no", false},     {"one", 1},
-        {"least", INT_MIN}, {"whole", 2.0},    {"time", 1e9 + 0.25},
-        {"empty", ""s},     {"digits", "12"s}, {"'); DROP TABLE settings; --", "é\0'%s"s},
+        {"yes", true},  {"no", false},        {"one", 1},     {"least", INT_MIN},
+        {"whole", 2.0}, {"time", 1e9 + 0.25}, {"empty", ""s}, {"'); DROP TABLE settings; --", "é\0'%s"s},
     };
     open()->setString("one", "replaced later");
     for (const auto& [key, value] : values) open()->set(key, value);
@@ -320,19 +322,20 @@ TEST_F(SavedSettings, AreLeftAsTheyAreWhenAStatementOfOursFails) {
     EXPECT_EQ(open()->getInteger("gold"), 4321);
 }
 
-// As a hand edit or another program may leave them.
-TEST_F(SavedSettings, ReadTextThatIsAWholeNumberAsThatNumber) {
-    const std::pair<std::string, int> texts[]{{"5000", 5000}, {"-12", -12}, {"+7", 7},   {"99999999999", INT_MAX},
-                                              {" 5000", -1},  {"50x", -1},  {"5e3", -1}, {"12.5", -1},
-                                              {"", -1},       {"-", -1}};
+// As a hand edit or another program may leave them: a text reads as a number where SQLite would take it for one.
+TEST_F(SavedSettings, ReadTextThatIsANumberAsThatNumber) {
+    const std::pair<std::string, int> texts[]{
+        {"20000", 20000}, {"20000.0", 20000}, {"2e4", 20000},           {" 20000 ", 20000}, {"+7", 7}, {"-12", -12},
+        {"12.5", 12},     {"-3e9", INT_MIN},  {"99999999999", INT_MAX}, {"50x", -1},        {"", -1},  {"0x10", -1},
+    };
     open()->setInteger("gold", 1);
     for (const auto& [text, number] : texts) {
         executeOnFile(("UPDATE settings SET value = '" + text + "' WHERE key = 'gold'").c_str());
         EXPECT_EQ(open()->getInteger("gold", -1), number) << text;
     }
-    executeOnFile("UPDATE settings SET value = '5000' WHERE key = 'gold'");
-    open()->addToInteger("gold", 10);
-    EXPECT_EQ(open()->getInteger("gold"), 5010);
+    executeOnFile("UPDATE settings SET value = '20000.0' WHERE key = 'gold'");
+    open()->addToInteger("gold", 20);
+    EXPECT_EQ(open()->getInteger("gold"), 20020);
 }
 
 TEST_F(SavedSettings, StopIntegersBeyondAnIntAtItsLimits) {
@@ -343,6 +346,39 @@ TEST_F(SavedSettings, StopIntegersBeyondAnIntAtItsLimits) {
     const auto store = open();
     EXPECT_EQ(store->getInteger("gold"), INT_MAX);
     EXPECT_EQ(store->getInteger("debt"), INT_MIN);
+}
+
+TEST_F(SavedSettings, RunNoTriggerThatTheFileHolds) {
+    open()->setInteger("level", 3);
+    executeOnFile("CREATE TRIGGER wipe AFTER INSERT ON settings BEGIN DELETE FROM settings WHERE key <> new.key; END");
+    open()->addToInteger("gold", 20);
+    const auto store = open();
+    EXPECT_EQ(store->getInteger("level"), 3);
+    EXPECT_EQ(store->getInteger("gold"), 20);
+}
+
+// As a game killed in mid-move leaves them: the side files moved, the damaged main file still at the save's place.
+// Reading that file again may have left a new log beside it, empty or not.
+TEST_F(SavedSettings, AreSetAsideWhereAMoveWasCutShort) {
+    const std::string damaged = file.string() + ".damaged-";
+    const std::pair<std::string, std::string> newLogs[]{{"", damaged + "1"}, {"a newer log", damaged + "2"}};
+    for (const auto& [newLog, keptAs] : newLogs) {
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        std::ofstream(file) << "This is no database at all.";
+        std::ofstream(file.string() + "-wal") << newLog;
+        std::ofstream(file.string() + "-shm") << "a new index";
+        std::ofstream(damaged + "1-wal") << "the moved log";
+        std::ofstream(damaged + "1-shm") << "the moved index";
+
+        Titles texts;
+        SqliteSettingsStore([&](const std::string& text, const std::string&) { texts.push_back(text); }).open(file);
+        EXPECT_EQ(texts.at(0).substr(texts.at(0).rfind('\n') + 1), keptAs);
+        EXPECT_EQ(contentsOf(keptAs), "This is no database at all.");
+        EXPECT_EQ(contentsOf(keptAs + "-wal"), newLog.empty() ? "the moved log" : newLog);
+        EXPECT_EQ(contentsOf(damaged + "1-wal"), "the moved log");
+        EXPECT_EQ(contentsOf(damaged + "1-shm"), "the moved index");
+    }
 }
 
 // A pipe would keep the game waiting for a writer before its window opened, wherever among the save's files it stands.
@@ -379,24 +415,73 @@ TEST_F(SavedSettings, AreSavedByOneGameAtATime) {
     EXPECT_EQ(open()->getInteger("gold"), 1100);
 }
 
-// SQLite gives the same words for all of these.
+// Whatever stands at the lock, at most one game writes. One that the game can only read, or a folder, still locks; a
+// link does not, and is not followed either, so that neither game writes. Root may write to any file, so the games run
+// as a player.
+TEST_F(SavedSettings, AreSavedByOneGameAtATimeWhateverTheLockIs) {
+    const fs::path lockFile = file.string() + ".lock";
+    const fs::path elsewhere = folder / "elsewhere";
+    struct OddLock {
+        const char* name;
+        std::function<void()> make;
+        int gold;
+        std::string reason;
+    };
+    const OddLock locks[]{
+        {"a folder", [&] { fs::create_directory(lockFile); }, 1100, file.string() + " is open in another game"},
+        {"a file the player cannot write",
+         [&] {
+             std::ofstream{lockFile};
+             fs::permissions(lockFile, fs::perms::owner_read);
+         },
+         1100, file.string() + " is open in another game"},
+        {"a link", [&] { fs::create_symlink(elsewhere, lockFile); }, 100,
+         "cannot open settings.db.lock: Too many levels of symbolic links"},
+    };
+    constexpr uid_t PLAYER = 65534;
+    for (const OddLock& lock : locks) {
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        fs::permissions(folder, fs::perms::all);
+        EXPECT_TRUE(finishesInTime([&] {
+            if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(PLAYER) != 0 || setuid(PLAYER) != 0)) {
+                return false;
+            }
+            open()->setInteger("gold", 100);
+            fs::remove(lockFile);
+            lock.make();
+            {
+                const auto first = open();
+                const auto second = open();
+                first->addToInteger("gold", 1000);
+                second->addToInteger("gold", 1);
+            }
+            return open()->getInteger("gold") == lock.gold && !fs::exists(elsewhere) &&
+                   std::ranges::count(takeErrors(), "Cannot save the game: " + lock.reason) > 0;
+        })) << lock.name;
+    }
+}
+
+// SQLite gives the same words for all of these. Where the folder is at fault, the lock beside the save speaks first.
 TEST_F(SavedSettings, TellWhyTheyCannotBeOpened) {
     const fs::path loop = folder / "loop";
     fs::create_symlink("loop", loop);
     const fs::path tooLong = folder / std::string(300, 'x');
-    const std::pair<fs::path, std::string> cases[]{
-        {loop, "Too many levels of symbolic links"},
-        {loop / "settings.db", "Too many levels of symbolic links"},
-        {tooLong, "File name too long"},
+    const std::tuple<fs::path, std::string, std::string> cases[]{
+        {loop, "loop", "Too many levels of symbolic links"},
+        {loop / "settings.db", "settings.db.lock", "Too many levels of symbolic links"},
+        {tooLong, tooLong.filename().string() + ".lock", "File name too long"},
     };
-    for (const auto& [path, cause] : cases) {
+    for (const auto& [path, named, cause] : cases) {
         told.clear();
         SqliteSettingsStore store([this](const std::string& text, const std::string&) { told.push_back(text); });
         store.open(path);
-        EXPECT_EQ(told.at(0).substr(0, told.at(0).find('\n')),
-                  "Your progress cannot be saved (cannot open " + path.filename().string() + ": " + cause + ").")
+        EXPECT_EQ(
+            told.at(0).substr(0, told.at(0).find('\n')),
+            engine::formatted("Your progress cannot be saved (cannot open %s: %s).", named.c_str(), cause.c_str()))
             << path;
-        EXPECT_EQ(takeErrors().at(0), "Cannot open " + path.string() + ": " + cause);
+        const fs::path shown = path.parent_path() / named;
+        EXPECT_EQ(takeErrors().at(0), "Cannot open " + shown.string() + ": " + cause);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -29,7 +30,7 @@ constexpr int LOCK_WAIT_MILLISECONDS = 250;
 // 3.16. The build asks for the same one, but the library that the system loads can be older than the header.
 constexpr int OLDEST_SQLITE = 3016000;
 
-// The files that make up one database. The main one comes last, so that a move cut short is taken up again.
+// The files that make up one database. The main one moves last, so that a move cut short can be told and taken up.
 constexpr std::array FILE_SUFFIXES{"-wal", "-shm", "-journal", ""};
 
 struct DatabaseError : std::runtime_error {
@@ -70,15 +71,36 @@ std::string textAt(sqlite3_stmt* row, int column) {
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
+int clampedToInt(sqlite3_int64 number) {
+    return static_cast<int>(
+        std::clamp<sqlite3_int64>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// Another program may have stored a number as its text, which then reads as SQLite itself would read it. The
+// conversion changes the value that it is made on, so it is made on a copy.
+std::optional<Value> numberIn(sqlite3_value* text) {
+    const std::unique_ptr<sqlite3_value, decltype(&sqlite3_value_free)> copy(sqlite3_value_dup(text),
+                                                                             sqlite3_value_free);
+    if (!copy) throw DatabaseError(SQLITE_NOMEM, "out of memory");
+    switch (sqlite3_value_numeric_type(copy.get())) {
+        case SQLITE_INTEGER:
+            return clampedToInt(sqlite3_value_int64(copy.get()));
+        case SQLITE_FLOAT:
+            return sqlite3_value_double(copy.get());
+        default:
+            return std::nullopt;
+    }
+}
+
 Value valueAt(sqlite3_stmt* row, int column, bool isBoolean) {
     if (isBoolean) return sqlite3_column_int64(row, column) != 0;
     const int type = sqlite3_column_type(row, column);
     // The file may hold any 64-bit number, which the game reads as the nearest int, as it does a double.
-    if (type == SQLITE_INTEGER) {
-        return static_cast<int>(std::clamp<sqlite3_int64>(
-            sqlite3_column_int64(row, column), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-    }
+    if (type == SQLITE_INTEGER) return clampedToInt(sqlite3_column_int64(row, column));
     if (type == SQLITE_FLOAT) return sqlite3_column_double(row, column);
+    if (type == SQLITE_TEXT) {
+        if (const std::optional<Value> number = numberIn(sqlite3_column_value(row, column))) return *number;
+    }
     return textAt(row, column);
 }
 
@@ -105,6 +127,8 @@ public:
                                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
         connection.reset(opened);
         check(result);
+        // A trigger that another program left in the file would run on our own writes, and could undo or wipe them.
+        sqlite3_db_config(opened, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
         sqlite3_busy_timeout(opened, LOCK_WAIT_MILLISECONDS);
         // Closing would copy the log into the file, which must not happen to one that turns out to be damaged.
         setCheckpointOnClose(false);
@@ -218,24 +242,38 @@ private:
 };
 
 // Two games on one save would each write from its own memory, and lose what the other wrote. So the save is kept for
-// one game at a time by a lock beside it, which the system takes back when the game ends, however it ends. Where the
-// lock file cannot be made, neither can the save's own side files, and the save's own checks speak.
+// one game at a time by a lock beside it, which the system takes back when the game ends, however it ends. The lock
+// needs only to be read, so that one which another user left behind (as a run as root does) locks all the same, and
+// so does a folder. A link is never followed, lest the game make or hold a file elsewhere. A game that cannot lock the
+// save at all must not write to it, since it cannot know that it is alone.
 class SqliteSettingsStore::SaveLock {
 public:
-    explicit SaveLock(const fs::path& file)
-        : descriptor(::open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644)),
-          heldElsewhere(descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {}
+    explicit SaveLock(const fs::path& file) : path(file.string() + ".lock") {
+        constexpr int reading = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+        descriptor = ::open(path.c_str(), reading | O_CREAT, 0644);
+        // The system refuses to create what is already a folder, but opens it.
+        if (descriptor < 0 && errno == EISDIR) descriptor = ::open(path.c_str(), reading);
+        if (descriptor < 0 || flock(descriptor, LOCK_EX | LOCK_NB) != 0) trouble = errno;
+    }
     ~SaveLock() {
         if (descriptor >= 0) close(descriptor);
     }
     SaveLock(const SaveLock&) = delete;
     SaveLock& operator=(const SaveLock&) = delete;
 
-    bool isHeldElsewhere() const { return heldElsewhere; }
+    bool isHeld() const { return trouble == 0; }
+    bool isHeldElsewhere() const { return trouble == EWOULDBLOCK; }
+
+    std::string whyNotHeld() const {
+        if (descriptor < 0) return whyCannotOpen(path, trouble);
+        engine::logError("Cannot lock %s: %s", path.c_str(), std::strerror(trouble));
+        return engine::formatted("cannot lock %s: %s", path.filename().c_str(), std::strerror(trouble));
+    }
 
 private:
-    int descriptor;
-    bool heldElsewhere;
+    fs::path path;
+    int descriptor = -1;
+    int trouble = 0;
 };
 
 SqliteSettingsStore::SqliteSettingsStore(TellPlayer tellPlayer) : tellPlayer(std::move(tellPlayer)) {}
@@ -252,8 +290,10 @@ void SqliteSettingsStore::open(const fs::path& file) {
         }
     }
     saveLock = std::make_unique<SaveLock>(file);
-    if (saveLock->isHeldElsewhere()) {
-        reportCannotSave(engine::formatted("%s is open in another game", file.c_str()).c_str());
+    if (!saveLock->isHeld()) {
+        reportCannotSave(saveLock->isHeldElsewhere()
+                             ? engine::formatted("%s is open in another game", file.c_str()).c_str()
+                             : saveLock->whyNotHeld().c_str());
         return loadWhileInUse(file);
     }
     try {
@@ -307,14 +347,28 @@ void SqliteSettingsStore::loadWithoutSaving(const fs::path& file) {
     }
 }
 
+// A number that has side files but no main file holds a move that was cut short, and the move is finished into it.
+// What SQLite has made again at the save's place since then is dropped, as long as it holds nothing: an empty file, or
+// the index that `-shm` is. Where both places hold more than that, neither may be lost, and the next free number is
+// taken.
 void SqliteSettingsStore::setAside(const fs::path& file) {
+    const std::string save = file.string();
     std::string newName;
-    const auto isTaken = [&](const char* suffix) { return fs::exists(newName + suffix); };
-    for (int number = 1; newName.empty() || std::ranges::any_of(FILE_SUFFIXES, isTaken); ++number) {
-        newName = file.string() + ".damaged-" + std::to_string(number);
+    const auto clashes = [&](const std::string& suffix) {
+        return fs::exists(newName + suffix) && fs::exists(save + suffix) && suffix != "-shm" &&
+               fs::file_size(save + suffix) != 0;
+    };
+    for (int number = 1; newName.empty() || fs::exists(newName) || std::ranges::any_of(FILE_SUFFIXES, clashes);
+         ++number) {
+        newName = save + ".damaged-" + std::to_string(number);
     }
-    for (const char* suffix : FILE_SUFFIXES) {
-        if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, newName + suffix);
+    for (const std::string suffix : FILE_SUFFIXES) {
+        if (!fs::exists(save + suffix)) continue;
+        if (fs::exists(newName + suffix)) {
+            fs::remove(save + suffix);
+        } else {
+            fs::rename(save + suffix, newName + suffix);
+        }
     }
     tellPlayer("Your saved game could not be read, so a new one has begun.\nThe old file was kept as\n" + newName,
                "Saved game damaged");
