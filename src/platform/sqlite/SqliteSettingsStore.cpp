@@ -127,11 +127,16 @@ public:
                                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
         connection.reset(opened);
         check(result);
-        // A trigger that another program left in the file would run on our own writes, and could undo or wipe them.
-        sqlite3_db_config(opened, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
         sqlite3_busy_timeout(opened, LOCK_WAIT_MILLISECONDS);
-        // Closing would copy the log into the file, which must not happen to one that turns out to be damaged.
-        setCheckpointOnClose(false);
+        // A trigger that another program left in the file would run on our own writes, and could undo or wipe them.
+        // Closing would copy the log into the file, which must not happen to one that turns out to be damaged. A
+        // library that knows neither switch is not trusted with the file.
+        if (sqlite3_db_config(opened, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr) != SQLITE_OK ||
+            setCheckpointOnClose(false) != SQLITE_OK) {
+            throw DatabaseError(SQLITE_ERROR, engine::formatted("this system's SQLite %s cannot run without triggers "
+                                                                "and checkpoints on closing",
+                                                                sqlite3_libversion()));
+        }
     }
 
     Values read() {
@@ -212,8 +217,8 @@ private:
         sqlite3_reset(upsert.get());
     }
 
-    void setCheckpointOnClose(bool checkpoints) {
-        sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, checkpoints ? 0 : 1, nullptr);
+    int setCheckpointOnClose(bool checkpoints) {
+        return sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, checkpoints ? 0 : 1, nullptr);
     }
 
     Statement prepare(const char* sql) {
@@ -282,6 +287,13 @@ SqliteSettingsStore::~SqliteSettingsStore() = default;
 
 void SqliteSettingsStore::open(const fs::path& file) {
     const auto guard = lock();
+    // An older library can lack what even reading needs, so the save is left alone and the game played from memory.
+    if (sqlite3_libversion_number() < OLDEST_SQLITE) {
+        return reportCannotSave(engine::formatted("this system's SQLite is %s, and the game needs %d.%d.%d or later",
+                                                  sqlite3_libversion(), OLDEST_SQLITE / 1000000,
+                                                  OLDEST_SQLITE / 1000 % 1000, OLDEST_SQLITE % 1000)
+                                    .c_str());
+    }
     // Opening a pipe or a device would wait for whatever is at its other end, maybe for ever.
     for (const char* suffix : FILE_SUFFIXES) {
         const fs::path part = file.string() + suffix;
@@ -297,15 +309,6 @@ void SqliteSettingsStore::open(const fs::path& file) {
         return loadWhileInUse(file);
     }
     try {
-        if (sqlite3_libversion_number() < OLDEST_SQLITE) {
-            // An older library can lack what even reading needs, so the save is left alone and the game played from
-            // memory.
-            return reportCannotSave(
-                engine::formatted("this system's SQLite is %s, and the game needs %d.%d.%d or later",
-                                  sqlite3_libversion(), OLDEST_SQLITE / 1000000, OLDEST_SQLITE / 1000 % 1000,
-                                  OLDEST_SQLITE % 1000)
-                    .c_str());
-        }
         try {
             load(file);
         } catch (const DatabaseError& error) {
