@@ -79,18 +79,34 @@ void Label::layOut() {
     }
 }
 
+// The width of a line is kept as its letters come, since a pass over the whole line for each letter would take time
+// that grows with the square of a long word. It is summed in the same order as `widthOf` sums it, so that the same
+// text breaks in the same places. A letter's advance depends on the letter after it, so the sum holds every letter but
+// the last.
 std::vector<std::u32string> Label::breakIntoLines() const {
     std::vector<std::u32string> lines(1);
+    float widthBeforeLast = 0;
+    std::size_t lastSpace = std::u32string::npos;
     for (const char32_t character : decodeUtf8(text)) {
         if (character == U'\n') {
             lines.emplace_back();
+            widthBeforeLast = 0;
+            lastSpace = std::u32string::npos;
             continue;
         }
-        std::u32string& line = lines.back() += character;
-        const std::size_t lastSpace = line.rfind(U' ');
-        if (!box || character == U' ' || lastSpace == std::u32string::npos || widthOf(line) <= box->width) continue;
+        std::u32string& line = lines.back();
+        if (!line.empty()) widthBeforeLast += advanceOf(line.back(), character);
+        line += character;
+        if (character == U' ') lastSpace = line.size() - 1;
+        if (!box || character == U' ' || lastSpace == std::u32string::npos) continue;
+        const float width = widthBeforeLast + advanceOf(character, 0);
+        if (width <= box->width) continue;
+        // Each letter moves down at most once, so this pass over the word costs no more than the letters themselves.
         std::u32string word = line.substr(lastSpace + 1);
         line.resize(lastSpace);
+        widthBeforeLast = 0;
+        for (std::size_t i = 0; i + 1 < word.size(); ++i) widthBeforeLast += advanceOf(word[i], word[i + 1]);
+        lastSpace = std::u32string::npos;
         lines.push_back(std::move(word));
     }
     return lines;
@@ -103,7 +119,11 @@ float Label::widthOf(std::u32string_view line) const {
 }
 
 float Label::advanceAt(std::u32string_view line, std::size_t index) const {
-    return font ? fontSize * font->advance(line[index], index + 1 < line.size() ? line[index + 1] : 0) : 0;
+    return advanceOf(line[index], index + 1 < line.size() ? line[index + 1] : 0);
+}
+
+float Label::advanceOf(char32_t character, char32_t next) const {
+    return font ? fontSize * font->advance(character, next) : 0;
 }
 
 void Label::draw(DrawList& list, const Transform& nodeToWorld) const {

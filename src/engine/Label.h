@@ -36,6 +36,8 @@ private:
     std::vector<std::u32string> breakIntoLines() const;
     float widthOf(std::u32string_view line) const;
     float advanceAt(std::u32string_view line, std::size_t index) const;
+    // What the character moves the pen on by, when the next one follows it (0 for none).
+    float advanceOf(char32_t character, char32_t next) const;
     void drawLetters(DrawList& list, const Transform& nodeToWorld, float outline, Color color) const;
 
     std::string text;

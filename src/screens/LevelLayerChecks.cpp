@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "app/Common.h"
 #include "app/RateUsPopUp.h"
@@ -43,9 +44,14 @@ void _LevelLayer::tellAboutAchievements() {
     addChild(makeHelpArrow(screenPoint(0.6, 0.72), 30), HELP_ARROW_Z_ORDER);
 }
 
+// Without a time from the clock nothing is stamped or offered: a Java side that has no clock at all would otherwise be
+// offered, every second, a reward that cannot be claimed. The one reading serves both steps, so that a clock that fails
+// between them cannot stamp the claim.
 void _LevelLayer::checkNotification(float) {
-    _RewardLayer::followClockReset();
-    if (!Common::isRewardPopupOpen && _RewardLayer::isDue()) openRewardLayer();
+    const std::optional<int> now = _RewardLayer::readClock();
+    if (!now) return;
+    _RewardLayer::followClockReset(*now);
+    if (!Common::isRewardPopupOpen && _RewardLayer::isDue(*now)) openRewardLayer();
 }
 
 void _LevelLayer::openRewardLayer() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "app/Common.h"
 #include "app/Settings.h"
@@ -27,24 +28,28 @@ double lastClaimTime() {
     return settings().getDouble(key::LAST_REWARD_TIME);
 }
 
-void stampClaimTime() {
-    settings().setDouble(key::LAST_REWARD_TIME, Common::getElapsedTime());
-}
-
-double minutesSinceLastClaim() {
-    return std::trunc((Common::getElapsedTime() - lastClaimTime()) / 60);
+double minutesSinceLastClaim(int now) {
+    return std::trunc((now - lastClaimTime()) / 60);
 }
 
 }  // namespace
 
-bool _RewardLayer::isDue() {
-    // A claim made while the clock read 0 leaves the same stamp as no claim at all.
-    const bool wasNeverClaimed = std::trunc(lastClaimTime()) == 0 && !settings().getBool(key::REWARD_CLAIMED);
-    return wasNeverClaimed || minutesSinceLastClaim() >= MINUTES_PER_DAY;
+// A clock that is missing or threw reads 0. Taken for a time, 0 or less would stamp a claim that looks as old as the
+// clock once the clock is back, and so would be paid again.
+std::optional<int> _RewardLayer::readClock() {
+    const int now = Common::getElapsedTime();
+    if (now > 0) return now;
+    return std::nullopt;
 }
 
-void _RewardLayer::followClockReset() {
-    if (minutesSinceLastClaim() < 0) stampClaimTime();
+bool _RewardLayer::isDue(int now) {
+    // A save can hold a claim that a failing clock stamped 0, the same stamp as no claim at all.
+    const bool wasNeverClaimed = std::trunc(lastClaimTime()) == 0 && !settings().getBool(key::REWARD_CLAIMED);
+    return wasNeverClaimed || minutesSinceLastClaim(now) >= MINUTES_PER_DAY;
+}
+
+void _RewardLayer::followClockReset(int now) {
+    if (minutesSinceLastClaim(now) < 0) settings().setDouble(key::LAST_REWARD_TIME, now);
 }
 
 _RewardLayer::_RewardLayer()
@@ -52,7 +57,8 @@ _RewardLayer::_RewardLayer()
       claimRewardId(settings().getInteger(key::REWARD_DAY)),
       isRewardClaimed(settings().getBool(key::REWARD_CLAIMED)) {
     Common::isRewardPopupOpen = true;
-    if (isRewardClaimed && minutesSinceLastClaim() >= MINUTES_PER_DAY) advanceDay();
+    const std::optional<int> now = readClock();
+    if (isRewardClaimed && now && minutesSinceLastClaim(*now) >= MINUTES_PER_DAY) advanceDay();
     logDebug("%d", claimRewardId);
     createAndPlaceComponent();
 }
@@ -82,23 +88,28 @@ void _RewardLayer::createAndPlaceComponent() {
                  panel->pointAt(0.5, 0.3));
 }
 
+void _RewardLayer::clickOnRewardBtn() {
+    if (!isRewardClaimed) claimReward();
+    closeRewardLayer();
+}
+
+// A claim needs its time: without one the day stays to be claimed once the clock is back.
 // Java is asked nothing while the claim holds the save: a Java side may wait in its call for a reward that it delivers
 // on another thread, and that reward would wait here for the save.
-void _RewardLayer::clickOnRewardBtn() {
-    if (!std::exchange(isRewardClaimed, true)) {
-        const double now = Common::getElapsedTime();
-        bool isFirstReward = false;
-        {
-            const auto claim = settings().group();
-            isFirstReward = collectRewardItem(claimRewardId);
-            settings().setDouble(key::LAST_REWARD_TIME, now);
-            settings().setBool(key::REWARD_CLAIMED, true);
-        }
-        settings().flush();
-        reportReward(claimRewardId, isFirstReward);
-        Common::setNotification(dayAfter(claimRewardId) + 1);
+void _RewardLayer::claimReward() {
+    const std::optional<int> now = readClock();
+    if (!now) return logError("The clock gives no time, so the daily reward was not paid");
+    isRewardClaimed = true;
+    bool isFirstReward = false;
+    {
+        const auto claim = settings().group();
+        isFirstReward = collectRewardItem(claimRewardId);
+        settings().setDouble(key::LAST_REWARD_TIME, *now);
+        settings().setBool(key::REWARD_CLAIMED, true);
     }
-    closeRewardLayer();
+    settings().flush();
+    reportReward(claimRewardId, isFirstReward);
+    Common::setNotification(dayAfter(claimRewardId) + 1);
 }
 
 bool _RewardLayer::collectRewardItem(int day) {

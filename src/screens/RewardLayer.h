@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/TouchDisableLayer.h"
 
 namespace qdr {
@@ -8,10 +10,12 @@ namespace qdr {
 // `Common::isRewardPopupOpen` is set for as long as it is up, however it goes.
 class _RewardLayer : public Creatable<_RewardLayer, TouchDisableLayer> {
 public:
+    // The Java side's clock in seconds, when it gives a time at all.
+    static std::optional<int> readClock();
     // Nothing was ever claimed, or the last claim is a day old.
-    static bool isDue();
+    static bool isDue(int now);
     // When the clock has fallen behind the last claim, the day's wait starts again from now.
-    static void followClockReset();
+    static void followClockReset(int now);
 
     _RewardLayer();
 
@@ -21,6 +25,7 @@ private:
     void advanceDay();
     void createAndPlaceComponent();
     void clickOnRewardBtn();
+    void claimReward();
     // Pays the day's gold. Returns whether it is the first daily reward of the installation.
     static bool collectRewardItem(int day);
     static void reportReward(int day, bool isFirstReward);

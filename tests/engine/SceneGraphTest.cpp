@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "support/SceneTest.h"
@@ -104,6 +106,19 @@ TEST_F(SceneGraph, LabelBreaksBetweenWordsToFitItsBoxAndAlignsInIt) {
     text->setString("é…");
     ASSERT_EQ(drawn<Glyph>().size(), 2);
     EXPECT_EQ(drawn<Glyph>()[1].character, U'…');
+}
+
+// Text from outside can hold a word of any length. Laying it out must take time in step with its length: a pass over
+// the line for each letter takes tens of seconds over this one.
+TEST_F(SceneGraph, LabelLaysOutAVeryLongWordQuicklyAndGivesItALineOfItsOwn) {
+    const std::string word(200000, 'W');
+    const auto start = std::chrono::steady_clock::now();
+    const Size wordSize = label(word)->getContentSize();
+    Label* text = scene().addChild(label("Earn " + word + " gold"));
+    text->setTextBox({100, 50});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_FLOAT_EQ(text->getTextBounds().width, wordSize.width);
+    EXPECT_FLOAT_EQ(text->getTextBounds().height, 3 * wordSize.height);
 }
 
 TEST_F(SceneGraph, ReplacingTheSceneWaitsForTheCallerAndThenNothingOfTheOldOneRuns) {

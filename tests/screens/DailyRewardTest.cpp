@@ -1,5 +1,9 @@
 #include <algorithm>
+#include <optional>
+#include <string>
 
+#include "screens/LevelLayer.h"
+#include "screens/RewardLayer.h"
 #include "screens/ScreenTest.h"
 
 namespace qdr {
@@ -52,13 +56,42 @@ TEST_F(DailyReward, ComesBackOnTheSameDayAfterTheBackKey) {
     EXPECT_TRUE(sees("day_2_select.png"));
 }
 
-TEST_F(DailyReward, StaysClosedAfterAClaimWhileTheClockReadsZero) {
-    neverClaimed();
+// A clock that is missing or throws gives nothing, which the game reads as 0.
+TEST_F(DailyReward, AClockWithoutATimeNeitherPaysNorStampsNorTurnsTheDay) {
     openMap();
-    ASSERT_EQ(popupsAt(0), 1);
-    tapImage("collect_btn.png");
-    EXPECT_EQ(popupsAt(0), 0);
-    EXPECT_EQ(goldBalance(), 500);
+    for (const std::optional<int> failure : {std::optional<int>(), std::optional(0), std::optional(-5)}) {
+        SCOPED_TRACE(failure ? std::to_string(*failure) : "missing");
+        const JavaValue reading = failure ? JavaValue(*failure) : JavaValue();
+        neverClaimed();
+        setGold(0);
+        ASSERT_EQ(popupsAt(NOW), 1);
+        setJavaResult("getElapsedTime", reading);
+        tapImage("collect_btn.png");
+        EXPECT_EQ(takeErrors().size(), 1);
+        wait(3);
+        EXPECT_EQ(count("reward_bg.jpg"), 0);
+        EXPECT_EQ(goldBalance(), 0);
+        EXPECT_EQ(settings().getDouble(key::LAST_REWARD_TIME), 0);
+
+        // The day is still to be claimed once the clock is back, and pays once.
+        ASSERT_EQ(popupsAt(NOW + 5), 1);
+        EXPECT_TRUE(sees("day_1_select.png"));
+        tapImage("collect_btn.png");
+        setJavaResult("getElapsedTime", reading);
+        wait(3);
+        EXPECT_EQ(settings().getDouble(key::LAST_REWARD_TIME), NOW + 5);
+        EXPECT_EQ(popupsAt(NOW + 10), 0);
+        EXPECT_EQ(goldBalance(), 500);
+
+        // Nor does a popup that opens without a time turn the day, however old the stamp.
+        settings().setDouble(key::LAST_REWARD_TIME, -2 * DAY);
+        setJavaResult("getElapsedTime", reading);
+        director().getRunningScene()->addChild(_RewardLayer::create(), MAP_POPUP_Z);
+        EXPECT_TRUE(sees("day_1_select.png"));
+        tapImage("collect_btn.png");
+        EXPECT_EQ(settings().getInteger(key::REWARD_DAY), 0);
+        EXPECT_EQ(goldBalance(), 500);
+    }
 }
 
 TEST_F(DailyReward, WaitsOneWholeDayFromAClockReset) {
